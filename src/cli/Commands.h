@@ -1,0 +1,9 @@
+#pragma once
+
+#include "cli/Cli.h"
+
+namespace dornave::cli {
+
+using CliCommand = int (*)(CliContext&);
+
+} // namespace dornave::cli

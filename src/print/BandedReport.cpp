@@ -1,0 +1,234 @@
+#include "print/BandedReport.h"
+
+#include <QFont>
+#include <QFontMetricsF>
+#include <QPageSize>
+#include <QPagedPaintDevice>
+#include <QPainter>
+#include <QPdfWriter>
+
+#include <algorithm>
+
+namespace dornave::print {
+
+namespace {
+
+// DejaVu Sans carries every Hungarian letter (ő, ű), which many default fonts lack.
+constexpr auto kFontFamily = "DejaVu Sans";
+constexpr double kBandGapMm = 3;
+constexpr double kPaddingMm = 2;
+constexpr double kColumnGapMm = 6;
+constexpr double kLabelGapMm = 2;
+constexpr double kSignRoomMm = 12;
+constexpr double kRuleMm = 0.3;
+constexpr TextStyle kHeadingStyle{10, true};
+constexpr TextStyle kLabelStyle{10, false};
+constexpr TextStyle kValueStyle{10, true};
+constexpr TextStyle kFooterStyle{8, false};
+
+template <class... F> struct Overloaded : F... { using F::operator()...; };
+template <class... F> Overloaded(F...) -> Overloaded<F...>;
+
+Qt::Alignment ToQt(Align a) {
+    switch (a) {
+    case Align::Left:
+        return Qt::AlignLeft;
+    case Align::Center:
+        return Qt::AlignHCenter;
+    case Align::Right:
+        return Qt::AlignRight;
+    }
+    return Qt::AlignLeft;
+}
+
+// Paints bands on one painter in device units. With paint == false it only measures, so the
+// same code decides the height that pagination needs and the picture itself.
+class BandPainter {
+public:
+    BandPainter(QPainter& painter, double width)
+        : p_(painter), unitsPerMm_(painter.device()->logicalDpiY() / 25.4), width_(width) {}
+
+    double Mm(double mm) const { return mm * unitsPerMm_; }
+
+    double Draw(const Band& band, double top, bool paint) {
+        return std::visit(Overloaded{
+                              [&](const TextBand& b) {
+                                  return Text(b, {0, top, width_, 0}, paint);
+                              },
+                              [&](const ColumnsBand& b) { return Columns(b, top, paint); },
+                              [&](const FieldBlock& b) { return Fields(b, top, paint); },
+                              [&](const SignatureLine& b) { return Signature(b, top, paint); },
+                              [&](const Spacer& b) { return Mm(b.heightMm); },
+                          },
+                          band);
+    }
+
+    double FooterHeight(const PageFooter& f) {
+        if (f.left.isEmpty() && f.right.isEmpty())
+            return 0;
+        SetStyle(kFooterStyle);
+        return Mm(kPaddingMm) + QFontMetricsF(p_.font(), p_.device()).height();
+    }
+
+    void Footer(const PageFooter& f, double pageBottom) {
+        const double h = FooterHeight(f);
+        if (h == 0)
+            return;
+        const double top = pageBottom - h;
+        p_.setPen(QPen(Qt::black, Mm(kRuleMm)));
+        p_.drawLine(QPointF(0, top), QPointF(width_, top));
+        const QRectF row(0, top + Mm(kPaddingMm), width_, h - Mm(kPaddingMm));
+        p_.drawText(row, Qt::AlignLeft | Qt::AlignTop, f.left);
+        p_.drawText(row, Qt::AlignRight | Qt::AlignTop, f.right);
+    }
+
+private:
+    void SetStyle(TextStyle s) {
+        QFont font(kFontFamily);
+        font.setPointSizeF(s.pointSize);
+        font.setBold(s.bold);
+        // No ligatures: the text copied or searched in a PDF stays the text given ("fi", not "ﬁ").
+        font.setStyleStrategy(QFont::PreferNoShaping);
+        p_.setFont(font);
+    }
+
+    // One piece of text wrapped into the width of `area`; returns its height.
+    double Line(const QString& text, const QRectF& area, Qt::Alignment align, bool paint) {
+        const int flags = int(align | Qt::AlignTop | Qt::TextWordWrap);
+        const QRectF room(area.x(), area.y(), area.width(), 1e9);
+        const double h = std::max(p_.boundingRect(room, flags, text).height(),
+                                  QFontMetricsF(p_.font(), p_.device()).height());
+        if (paint)
+            p_.drawText(QRectF(area.x(), area.y(), area.width(), h), flags, text);
+        return h;
+    }
+
+    double Text(const TextBand& b, const QRectF& area, bool paint) {
+        SetStyle(b.style);
+        double y = area.y();
+        for (qsizetype i = 0; i < b.lines.size(); ++i) {
+            if (i > 0)
+                y += Mm(b.lineGapMm);
+            y += Line(b.lines[i], QRectF(area.x(), y, area.width(), 0), ToQt(b.align), paint);
+        }
+        return y - area.y();
+    }
+
+    double Columns(const ColumnsBand& b, double top, bool paint) {
+        if (b.columns.empty())
+            return 0;
+        const auto n = double(b.columns.size());
+        const double w = (width_ - Mm(kColumnGapMm) * (n - 1)) / n;
+        double height = 0;
+        double x = 0;
+        for (const auto& stack : b.columns) {
+            double y = top;
+            for (const auto& text : stack)
+                y += Text(text, {x, y, w, 0}, paint);
+            height = std::max(height, y - top);
+            x += w + Mm(kColumnGapMm);
+        }
+        return height;
+    }
+
+    double Fields(const FieldBlock& b, double top, bool paint) {
+        const double pad = b.framed ? Mm(kPaddingMm) : 0;
+        const double left = pad;
+        const double inner = width_ - 2 * pad;
+        double y = top + pad;
+        if (!b.heading.isEmpty()) {
+            SetStyle(kHeadingStyle);
+            y += Line(b.heading, {left, y, inner, 0}, Qt::AlignLeft, paint) + Mm(kPaddingMm);
+        }
+        SetStyle(kLabelStyle);
+        double labelWidth = 0;
+        for (const auto& f : b.fields)
+            labelWidth = std::max(labelWidth,
+                                  QFontMetricsF(p_.font(), p_.device()).horizontalAdvance(f.label));
+        const double valueX = left + labelWidth + Mm(kLabelGapMm);
+        const double valueWidth = left + inner - valueX;
+        for (const auto& f : b.fields) {
+            SetStyle(kLabelStyle);
+            const double lh = Line(f.label, {left, y, labelWidth, 0}, Qt::AlignLeft, paint);
+            SetStyle(kValueStyle);
+            const double vh = Line(f.value, {valueX, y, valueWidth, 0}, Qt::AlignLeft, paint);
+            y += std::max(lh, vh);
+        }
+        y += pad;
+        if (paint && b.framed) {
+            p_.setPen(QPen(Qt::black, Mm(kRuleMm)));
+            p_.setBrush(Qt::NoBrush);
+            p_.drawRect(QRectF(0, top, width_, y - top));
+        }
+        return y - top;
+    }
+
+    double Signature(const SignatureLine& b, double top, bool paint) {
+        const double w = std::min(Mm(b.widthMm), width_);
+        const double x = b.align == Align::Left    ? 0
+                         : b.align == Align::Right ? width_ - w
+                                                   : (width_ - w) / 2;
+        const double ruleY = top + Mm(kSignRoomMm);
+        if (paint) {
+            p_.setPen(QPen(Qt::black, Mm(kRuleMm), Qt::DotLine));
+            p_.drawLine(QPointF(x, ruleY), QPointF(x + w, ruleY));
+            p_.setPen(Qt::black);
+        }
+        SetStyle(kLabelStyle);
+        return ruleY - top + Mm(1) +
+               Line(b.caption, {x, ruleY + Mm(1), w, 0}, Qt::AlignHCenter, paint);
+    }
+
+    QPainter& p_;
+    double unitsPerMm_;
+    double width_;
+};
+
+} // namespace
+
+BandedReport& BandedReport::Add(Band band) {
+    bands_.push_back(std::move(band));
+    return *this;
+}
+
+void BandedReport::SetFooter(PageFooter footer) {
+    footer_ = std::move(footer);
+}
+
+QPageLayout BandedReport::PageLayout() {
+    return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(10, 10, 10, 10),
+                       QPageLayout::Millimeter);
+}
+
+bool BandedReport::Render(QPagedPaintDevice& device) const {
+    QPainter painter;
+    if (!painter.begin(&device))
+        return false;
+    const double pageBottom = device.height();
+    BandPainter bands(painter, device.width());
+    const double footerHeight = bands.FooterHeight(footer_);
+    const double bodyBottom =
+        footerHeight > 0 ? pageBottom - footerHeight - bands.Mm(kBandGapMm) : pageBottom;
+    double top = 0;
+    for (const auto& band : bands_) {
+        const double h = bands.Draw(band, top, false);
+        if (top > 0 && top + h > bodyBottom) {
+            bands.Footer(footer_, pageBottom);
+            device.newPage();
+            top = 0;
+        }
+        bands.Draw(band, top, true);
+        top += h + bands.Mm(kBandGapMm);
+    }
+    bands.Footer(footer_, pageBottom);
+    return painter.end();
+}
+
+bool BandedReport::WritePdf(const QString& path) const {
+    QPdfWriter writer(path);
+    writer.setPageLayout(PageLayout());
+    writer.setCreator(QStringLiteral("Dornave"));
+    return Render(writer);
+}
+
+} // namespace dornave::print

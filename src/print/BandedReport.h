@@ -1,0 +1,89 @@
+#pragma once
+
+#include <QPageLayout>
+#include <QString>
+#include <QStringList>
+
+#include <variant>
+#include <vector>
+
+class QPagedPaintDevice;
+
+namespace dornave::print {
+
+enum class Align { Left, Center, Right };
+
+struct TextStyle {
+    double pointSize = 10;
+    bool bold = false;
+};
+
+// Lines stacked top-down; a line wider than its room wraps at word boundaries.
+struct TextBand {
+    QStringList lines{};
+    Align align = Align::Left;
+    TextStyle style{};
+    double lineGapMm = 0; // room between lines, e.g. to write on
+};
+
+// Columns of equal width side by side, each a stack of text bands (a title band, signature
+// blocks).
+struct ColumnsBand {
+    std::vector<std::vector<TextBand>> columns{};
+};
+
+struct Field {
+    QString label{};
+    QString value{};
+};
+
+// Label/value lines, the values aligned after the widest label; framed under a heading when
+// `framed`.
+struct FieldBlock {
+    QString heading{};
+    std::vector<Field> fields{};
+    bool framed = true;
+};
+
+// A rule to sign on, its caption centred beneath it.
+struct SignatureLine {
+    QString caption{};
+    double widthMm = 70;
+    Align align = Align::Right;
+};
+
+struct Spacer {
+    double heightMm = 0;
+};
+
+using Band = std::variant<TextBand, ColumnsBand, FieldBlock, SignatureLine, Spacer>;
+
+// Painted at the bottom of every page.
+struct PageFooter {
+    QString left{};
+    QString right{};
+};
+
+// A report laid out in bands from the top of the page down; a band that does not fit on the
+// page any more starts a new one. The same painting serves the preview, the printer and PDF.
+class BandedReport {
+public:
+    BandedReport& Add(Band band);
+    void SetFooter(PageFooter footer);
+
+    // A4 portrait with 10 mm margins on every side.
+    static QPageLayout PageLayout();
+
+    // Paints every page onto a device whose page layout is already set. False when the device
+    // cannot be painted on.
+    bool Render(QPagedPaintDevice& device) const;
+
+    // Writes the report as a PDF file with PageLayout(). False when the file cannot be written.
+    bool WritePdf(const QString& path) const;
+
+private:
+    std::vector<Band> bands_;
+    PageFooter footer_;
+};
+
+} // namespace dornave::print

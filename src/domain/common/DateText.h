@@ -1,0 +1,22 @@
+#pragma once
+
+#include <chrono>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace dornave::domain {
+
+using Date = std::chrono::year_month_day;
+
+// The empty masked date field; as a text it sorts before every date.
+inline constexpr std::string_view kEmptyDateText = "    .  .  ";
+
+// "yyyy.mm.dd", or the empty field's text when there is no date. Rules that compare dates as
+// these texts rely on that ordering.
+std::string DateText(const std::optional<Date>& date);
+
+// A complete, existing date typed as "yyyy.mm.dd"; anything else gives nothing.
+std::optional<Date> ParseDateText(std::string_view text);
+
+} // namespace dornave::domain

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "domain/incapacity/IncapacityRecord.h"
+
+#include <string_view>
+
+namespace dornave::domain::testing {
+
+inline Date D(std::string_view text) {
+    return ParseDateText(text).value();
+}
+
+// The case runs `days` calendar days from `start`.
+inline void SetSpan(IncapacityRecord& r, std::string_view start, int days) {
+    r.ker_kezd = D(start);
+    r.ker_veg = Date{std::chrono::sys_days{*r.ker_kezd} + std::chrono::days{days - 1}};
+}
+
+// Sick pay only (category 2), ten days at the lower rate; passes every rule.
+inline IncapacityRecord SickPayCase() {
+    IncapacityRecord r;
+    r.ev = "2023";
+    r.negyed = "1";
+    r.sorszam = 1;
+    r.taj = "123456788";
+    r.nem = 2;
+    r.szul_ev = "1980";
+    r.bizt_jogv_tip = 1;
+    r.ker_kat = 2;
+    SetSpan(r, "2023.02.01", 10);
+    r.betegszab = 0;
+    r.hatvan = 10;
+    r.hetven = 0;
+    r.korhazi = 0;
+    r.baleseti = 0;
+    r.szamf_ossz = 0;
+    r.akt_passz = 1;
+    r.tap_jel = 8;
+    r.ell_tip = "1";
+    r.egyeb_jogv = "1";
+    r.tap_alap = 1000000;
+    r.tp_osszeg = 50000;
+    return r;
+}
+
+// Sick leave only (category 1), three days; no sick-pay field filled.
+inline IncapacityRecord SickLeaveCase() {
+    IncapacityRecord r = SickPayCase();
+    r.ker_kat = 1;
+    SetSpan(r, "2023.02.01", 3);
+    r.betegszab = 3;
+    r.hatvan = 0;
+    r.akt_passz.reset();
+    r.tap_jel.reset();
+    r.ell_tip.clear();
+    r.egyeb_jogv.clear();
+    r.tap_alap = 0;
+    r.tp_osszeg = 0;
+    return r;
+}
+
+// Accident at work (category 4), ten accident days.
+inline IncapacityRecord AccidentCase() {
+    IncapacityRecord r = SickPayCase();
+    r.ker_kat = 4;
+    r.feor_kod = "9310";
+    r.hatvan = 0;
+    r.baleseti = 10;
+    r.tap_jel = 1;
+    return r;
+}
+
+} // namespace dornave::domain::testing

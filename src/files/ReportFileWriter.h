@@ -1,0 +1,48 @@
+#pragma once
+
+#include "domain/report/Renderer.h"
+
+#include <QString>
+#include <QStringView>
+#include <optional>
+#include <vector>
+
+namespace dornave::files {
+
+inline constexpr QStringView kFileExists = u"A FÁJL MÁR LÉTEZIK!";
+inline constexpr QStringView kFileCreateFailed = u"HIBA A FÁJL KÉSZÍTÉSEKOR!";
+inline constexpr QStringView kFileCheckFailed = u"HIBA A FÁJL ELLENŐRZÉSEKOR!";
+inline constexpr QStringView kEncodingMissing = u"A Windows-1250 kódolás nem érhető el!";
+
+struct FileError {
+    enum class Code {
+        Exists,       // the file exists and overwriting was not asked
+        CreateFailed, // the file could not be written; an older file is left as it was
+        Unmappable,   // a character has no Windows-1250 code; nothing was written
+        CheckFailed,  // the file read back is not the records written; it was removed
+    };
+    Code code;
+    QString message;
+};
+
+// The destination root (a drive root or a folder) joined with a report file name.
+QString ReportFilePath(const QString& destinationRoot, const std::string& fileName);
+
+// The folder `ment` of the working directory, and the name of a report file's copy in it.
+QString MentFolder(const QString& workingDir);
+QString MentCopyPath(const QString& workingDir, const QString& reportFile);
+
+// Creates `ment` in the working directory when it is missing; false when it cannot be created.
+bool EnsureMentFolder(const QString& workingDir);
+
+// Writes the records as Windows-1250 text, CR LF after each, to `path`. An existing file is
+// replaced only when `overwrite` is set, and only once the new content is complete on disk; the
+// file is then read back and its record count, record lengths and line ends checked.
+std::optional<FileError> WriteReportFile(const QString& path,
+                                         const std::vector<domain::report::ReportRecord>& records,
+                                         bool overwrite);
+
+// Copies a written report file into `ment` (created when missing), replacing an older copy.
+bool CopyToMent(const QString& reportFile, const QString& workingDir);
+
+} // namespace dornave::files

@@ -1,0 +1,132 @@
+#include "domain/report/Renderer.h"
+#include "domain/report/ReportRowsForTest.h"
+
+#include <gtest/gtest.h>
+
+using namespace dornave::domain::report;
+using namespace dornave::domain::report::test;
+
+namespace {
+
+std::string Zeros(std::size_t n) {
+    return std::string(n, '0');
+}
+
+// A `havi` row of June with every counter "0" but a few, one in each region of the layouts.
+// `PGYAP_NAP` is written in 2011-2013 only, `KGYAP_NAP` from 2014, `GYD_NNAP` and `OFD_KFT` from
+// 2020; every row carries all of them, as `havi` does.
+ReportRow HaviRow(const std::string& targyho) {
+    ReportRow row;
+    for (int year : {2011, 2014, 2020}) {
+        for (const Field& f : MonthlyLayout(year)->fields)
+            row[std::string(f.column)] = "0";
+    }
+    row["TARGYHO"] = targyho;
+    row["FOGL_JELL"] = "1";
+    row["STAT_155"] = "-12";
+    row["STAT_75"] = "12";
+    row["GYAP_FT"] = "123456789";
+    row["KGYAP_NAP"] = "5";
+    row["PGYAP_NAP"] = "4";
+    row["OSSZ_IG"] = "77";
+    row["GYD_FERFI"] = "3";
+    row["GYD_NNAP"] = "8";
+    row["OFD_KFT"] = "999";
+    return row;
+}
+
+const std::string kHead = "1"
+                          "-000012"
+                          "0000012"
+                          "0000000"
+                          "000000"
+                          "00000"
+                          "00000"
+                          "123456789";
+const std::string kOssz = "000000"
+                          "00000"
+                          "00000"
+                          "00077"
+                          "000000000";
+const std::string kGyd = "000000"
+                         "00000"
+                         "00003"
+                         "000000000";
+
+} // namespace
+
+TEST(MonthlyRecord, MatchesTheHandWrittenLayouts) {
+    struct Case {
+        int year;
+        std::string expected;
+    } cases[] = {
+        {2020, kPrefix + "202006" + kHead + Zeros(25) + "000005" + Zeros(19) + Zeros(25 * 15) +
+                   kOssz + Zeros(30 + 30 + 31 + 20) + kGyd + Zeros(25) + "000008" + Zeros(19) +
+                   Zeros(25 + 25) + Zeros(16) + "000000999"},
+        {2019, kPrefix + "201906" + kHead + Zeros(25) + "000005" + Zeros(19) + Zeros(25 * 15) +
+                   kOssz + Zeros(30 + 30 + 31 + 20) + kGyd + Zeros(25 + 25)},
+        {2013, kPrefix + "201306" + kHead + Zeros(25) + Zeros(25 * 11) + Zeros(25 * 3) + "000004" +
+                   Zeros(19) + Zeros(25) + kOssz + Zeros(30 + 30 + 31 + 20) + kGyd},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.year);
+        const std::vector<ReportRow> rows{HaviRow(std::to_string(c.year) + "06")};
+        const auto file = RenderMonthlyFile(c.year, kEmployer, rows);
+        ASSERT_TRUE(file.ok()) << file.error().Message();
+        ASSERT_EQ(file.value().size(), 1u);
+        EXPECT_EQ(file.value()[0].text, c.expected);
+        EXPECT_EQ(file.value()[0].record, "havi " + std::to_string(c.year) + "06/1");
+    }
+    EXPECT_EQ(MonthlyLayout(2020)->length, 807);
+    EXPECT_EQ(MonthlyLayout(2019)->length, 732);
+    EXPECT_EQ(MonthlyLayout(2013)->length, 682);
+}
+
+TEST(MonthlyRecord, CountersFollowTheSignRule) {
+    struct Case {
+        const char* column;
+        std::optional<ReportValue> value;
+        std::string expected; // empty: refused
+        RenderFault fault = RenderFault::NoLayout;
+    } cases[] = {
+        {"STAT_155", "-12", "-000012"},
+        {"STAT_155", "12", "0000012"},
+        {"STAT_155", "-0", "-000000"},
+        {"STAT_155", "0000012", "0000012"},
+        {"STAT_155", std::nullopt, "0000000"},
+        {"STAT_155", "", "0000000"},
+        {"GYAP_NAP", "-12345", "-12345"},
+        {"GYAP_NAP", "-123456", "", RenderFault::TooLong},
+        {"GYAP_NAP", "1234567", "", RenderFault::TooLong},
+        {"GYAP_NAP", "12a", "", RenderFault::NotNumber},
+        {"GYAP_NAP", " 12", "", RenderFault::NotNumber},
+        {"OFD_FT", "-5", "", RenderFault::Negative},
+        {"GYD_NFERFI", "-1", "", RenderFault::Negative},
+        {"GYD_KFERFI", "-1", "-0001"},
+    };
+    const Layout& layout = *MonthlyLayout(2023);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.column) + " " +
+                     (c.value ? std::get<std::string>(*c.value) : "null"));
+        const auto record =
+            RenderRecord(layout, kEmployer, With(HaviRow("202312"), c.column, c.value));
+        if (c.expected.empty()) {
+            ASSERT_FALSE(record.ok());
+            EXPECT_EQ(record.error().field, c.column);
+            EXPECT_EQ(record.error().record, "havi 202312/1");
+            EXPECT_EQ(record.error().fault, c.fault);
+            continue;
+        }
+        ASSERT_TRUE(record.ok()) << record.error().Message();
+        ASSERT_EQ(record.value().text.size(), 807u);
+        const auto field = std::find_if(layout.fields.begin(), layout.fields.end(),
+                                        [&](const Field& f) { return f.column == c.column; });
+        EXPECT_EQ(record.value().text.substr(field->pos - 1, field->width), c.expected);
+    }
+}
+
+TEST(MonthlyRecord, MonthWithoutARowGivesNoRecord) {
+    const auto file = RenderMonthlyFile(2023, kEmployer, {});
+    ASSERT_TRUE(file.ok());
+    EXPECT_TRUE(file.value().empty());
+}

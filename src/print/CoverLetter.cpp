@@ -1,6 +1,6 @@
 #include "print/CoverLetter.h"
 
-#include "domain/report/FileSize.h"
+#include "domain/report/ReportFiles.h"
 
 #include <array>
 
@@ -10,7 +10,7 @@ namespace dornave::print {
 
 namespace {
 
-using domain::QuarterlyFileKind;
+using domain::report::CaseKind;
 
 constexpr TextStyle kTitleStyle{14, true};
 constexpr TextStyle kSubtitleStyle{10, true};
@@ -48,9 +48,9 @@ QStringList TitleTexts(int year) {
     return {};
 }
 
-FieldBlock QuarterlyFigures(const QString& heading, QuarterlyFileKind kind, int year,
+FieldBlock QuarterlyFigures(const QString& heading, CaseKind kind, int year,
                             const QuarterlyCounts& c) {
-    const qint64 size = domain::QuarterlyFileSize(kind, year, c.newRecords, c.deletionRecords);
+    const qint64 size = domain::report::QuarterFileSize(kind, year, c.newRecords, c.deletionRecords);
     return {heading,
             {{u"JELENTETT ÚJ TÉTELEK SZÁMA:"_s, QString::number(c.newRecords)},
              {u"TÖRLŐ TÉTELEK SZÁMA:"_s, QString::number(c.deletionRecords)},
@@ -92,10 +92,10 @@ BandedReport QuarterlyCoverLetter(const QuarterlyLetterInput& in) {
                          {u"CÍME:"_s, t.cim},
                          {u"ADÓSZÁM:"_s, t.ado}}})
         .Add(QuarterlyFigures(u"Jelentés adatok (Keresőképtelen esetek)"_s,
-                              QuarterlyFileKind::Incapacity, in.year, in.incapacity))
-        .Add(QuarterlyFigures(u"Jelentés adatok (CSED)"_s, QuarterlyFileKind::Csed, in.year,
+                              CaseKind::Incapacity, in.year, in.incapacity))
+        .Add(QuarterlyFigures(u"Jelentés adatok (CSED)"_s, CaseKind::Csed, in.year,
                               in.csed))
-        .Add(QuarterlyFigures(u"Jelentés adatok (GYED)"_s, QuarterlyFileKind::Gyed, in.year,
+        .Add(QuarterlyFigures(u"Jelentés adatok (GYED)"_s, CaseKind::Gyed, in.year,
                               in.gyed))
         .Add(Spacer{10})
         .Add(SignatureLine{u"MUNKÁLTATÓ"_s});

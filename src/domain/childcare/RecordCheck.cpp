@@ -223,4 +223,11 @@ RecordCheckResult CheckChildcareRecord(const ChildcareRecord& rec) {
     return findings.Take();
 }
 
+ChildcareRecord AsOpenedForModification(ChildcareRecord stored) {
+    stored.state = EntryState::Modification;
+    stored.napok = StoredPaymentDays(stored);
+    stored.mode4 = {};
+    return stored;
+}
+
 } // namespace dornave::domain::childcare

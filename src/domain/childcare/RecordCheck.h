@@ -23,4 +23,8 @@ struct RecordCheckResult {
 // The full check before a record is stored ("Rögzít"), every rule in its order.
 RecordCheckResult CheckChildcareRecord(const ChildcareRecord& rec);
 
+// A stored record as the entry form holds it once opened for modification: the modification
+// state, the payment days from its dates and no mode-"4" limits set.
+ChildcareRecord AsOpenedForModification(ChildcareRecord stored);
+
 } // namespace dornave::domain::childcare

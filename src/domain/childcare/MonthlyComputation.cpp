@@ -16,7 +16,7 @@ struct MonthRules {
     bool oneMonthDayByDay = false;     // a segment of one month is always counted day by day
 };
 
-// One month of which `from` to `to` days are paid; the month's share of X and B.
+// Walks one segment month by month, adding each month's share of X and B.
 class MonthByMonth {
 public:
     MonthByMonth(std::int64_t monthlyMaximum, Exact dailyBase, MonthRules rules)
@@ -26,13 +26,13 @@ public:
     MonthlyAmounts Over(Date start, Date end) {
         if (start > end)
             return {};
-        const year_month first = start.year() / start.month();
-        const year_month last = end.year() / end.month();
-        for (year_month ym = first; ym <= last; ym += months{1}) {
-            const unsigned dim = static_cast<unsigned>((ym / std::chrono::last).day());
-            const unsigned s = ym == first ? static_cast<unsigned>(start.day()) : 1;
-            const unsigned t = ym == last ? static_cast<unsigned>(end.day()) : dim;
-            if (ym == first && ym == last && rules_.oneMonthDayByDay)
+        const year_month firstMonth = start.year() / start.month();
+        const year_month lastMonth = end.year() / end.month();
+        for (year_month ym = firstMonth; ym <= lastMonth; ym += months{1}) {
+            const unsigned dim = static_cast<unsigned>((ym / last).day());
+            const unsigned s = ym == firstMonth ? static_cast<unsigned>(start.day()) : 1;
+            const unsigned t = ym == lastMonth ? static_cast<unsigned>(end.day()) : dim;
+            if (ym == firstMonth && ym == lastMonth && rules_.oneMonthDayByDay)
                 FromDay(t - s + 1);
             else if (s == 1 && t == dim)
                 FullMonth(dim);

@@ -15,6 +15,9 @@ namespace {
 
 using namespace std::chrono;
 
+constexpr std::string_view kNoChildTaj = "A gyermek TAJ száma nincs kitöltve!";
+constexpr std::string_view kWrongChildBirth = "Nem megfelelő a gyermek születési dátuma!";
+
 class Findings {
 public:
     void Fail(std::string_view line, std::initializer_list<std::string_view> fields = {}) {
@@ -127,13 +130,13 @@ void CheckGyedChildBirth(const ChildcareRecord& rec, Findings& findings) {
         if (!birth || !quarterEnd)
             findings.FailSilently();
         else if (*quarterEnd == *birth || AddYears(*birth, 2) <= *quarterEnd)
-            findings.Fail("Nem megfelelő a gyermek születési dátuma!", {"megyszuldat"});
+            findings.Fail(kWrongChildBirth, {"megyszuldat"});
     }
     if (rec.extra == "2" || rec.extra == "3") {
         if (!birth)
             findings.FailSilently();
         else if (*birth < Date{year{2014}, January, day{1}})
-            findings.Fail("Nem megfelelő a gyermek születési dátuma!", {"megyszuldat"});
+            findings.Fail(kWrongChildBirth, {"megyszuldat"});
     }
 }
 
@@ -162,7 +165,7 @@ RecordCheckResult CheckChildcareRecord(const ChildcareRecord& rec) {
     CheckClaimantBirth(rec, findings);
     CheckMode4Bases(rec, findings);
     if (gyed && Trim(rec.gytaj).size() != 9)
-        findings.Fail("A gyermek TAJ száma nincs kitöltve!", {"megytaj"});
+        findings.Fail(kNoChildTaj, {"megytaj"});
     if (before2009 && QuarterAmountWrong(rec))
         findings.Fail("Rossz a tárgynegyedéves összeg!", {"ebno"});
     if (Trim(rec.statusz).empty())
@@ -199,7 +202,7 @@ RecordCheckResult CheckChildcareRecord(const ChildcareRecord& rec) {
     if (DailyBaseValue(rec.napalap).value_or(0) == 0)
         findings.Fail("Ellátás napi alapja nincs kitöltve!", {"enapi"});
     if (gyed && Trim(rec.gytaj).empty())
-        findings.Fail("A gyermek TAJ száma nincs kitöltve!", {"megytaj"});
+        findings.Fail(kNoChildTaj, {"megytaj"});
     if (gyed && !rec.vissza && start.substr(0, 4) < "2008")
         findings.Fail("A folyósítás kezdete nem lehet kisebb, mint 2008!", {"mefolykezd"});
     if (csed && rec.vissza && !HasTenCharacters(rec.fk))
@@ -211,7 +214,7 @@ RecordCheckResult CheckChildcareRecord(const ChildcareRecord& rec) {
     if (rec.vissza && rec.visszaossz == 0)
         findings.Fail("A \"VISSZAMENŐLEGES ÖSSZEG\" kitöltése kötelező!", {"evto"});
     if (rec.state == EntryState::New && rec.osszeg == 0 && before2009) {
-        const std::string endYear = rec.fv.substr(0, std::min<std::size_t>(4, rec.fv.size()));
+        const std::string endYear = rec.fv.substr(0, 4);
         const bool endsInAnotherYear =
             endYear.size() == 4 && endYear.find_first_not_of("0123456789") == std::string::npos &&
             endYear != std::to_string(rec.period.year);

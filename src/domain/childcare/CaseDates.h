@@ -1,0 +1,37 @@
+#pragma once
+
+#include <chrono>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace dornave::domain::childcare {
+
+using Date = std::chrono::year_month_day;
+
+// A date typed or shown as "yyyy.mm.dd" (blanks around it allowed). Blank, partial or impossible
+// dates give nothing.
+std::optional<Date> ReadDate(std::string_view text);
+std::string DateText(Date date); // "yyyy.mm.dd"
+
+// True for "" and for the empty masked text "    .  .  ".
+bool IsBlankDateText(std::string_view text);
+
+// The same day `years` later (earlier when negative); 29 February becomes 28 February.
+Date AddYears(Date date, int years);
+
+// A child born on or before 2010.04.30: the line between the double and the single daily value.
+bool BornBeforeMay2010(Date childBirth);
+
+// Whole days from `from` to `to`.
+int DaysBetween(Date from, Date to);
+
+// Quarter end Q of a report period: the year, ".", and "03.31" … "12.31"; the quarter start is the
+// day after the previous quarter end. Nothing for a quarter outside 1..4.
+std::optional<Date> QuarterEndDate(int year, int quarter);
+std::optional<Date> QuarterStartDate(int year, int quarter);
+
+// Text helpers shared by the rules: blanks trimmed at both ends.
+std::string_view Trim(std::string_view text);
+
+} // namespace dornave::domain::childcare

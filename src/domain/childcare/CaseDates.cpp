@@ -2,7 +2,6 @@
 
 #include "domain/common/Period.h"
 
-#include <cstdio>
 
 namespace dornave::domain::childcare {
 
@@ -14,34 +13,6 @@ std::string_view Trim(std::string_view text) {
     while (!text.empty() && text.back() == ' ')
         text.remove_suffix(1);
     return text;
-}
-
-std::optional<Date> ReadDate(std::string_view text) {
-    text = Trim(text);
-    if (text.size() != 10 || text[4] != '.' || text[7] != '.')
-        return std::nullopt;
-    int parts[3] = {0, 0, 0};
-    const std::size_t starts[3] = {0, 5, 8};
-    const std::size_t lengths[3] = {4, 2, 2};
-    for (int p = 0; p < 3; ++p) {
-        for (std::size_t i = starts[p]; i < starts[p] + lengths[p]; ++i) {
-            if (text[i] < '0' || text[i] > '9')
-                return std::nullopt;
-            parts[p] = parts[p] * 10 + (text[i] - '0');
-        }
-    }
-    const Date date{year{parts[0]}, month{static_cast<unsigned>(parts[1])},
-                    day{static_cast<unsigned>(parts[2])}};
-    if (!date.ok())
-        return std::nullopt;
-    return date;
-}
-
-std::string DateText(Date date) {
-    char buffer[16];
-    std::snprintf(buffer, sizeof buffer, "%04d.%02u.%02u", static_cast<int>(date.year()),
-                  static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()));
-    return buffer;
 }
 
 bool IsBlankDateText(std::string_view text) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "domain/common/DateText.h"
+
 #include <chrono>
 #include <optional>
 #include <string>
@@ -7,12 +9,15 @@
 
 namespace dornave::domain::childcare {
 
-using Date = std::chrono::year_month_day;
+using domain::Date;
+using domain::DateText;
+
+// Text helpers shared by the rules: blanks trimmed at both ends.
+std::string_view Trim(std::string_view text);
 
 // A date typed or shown as "yyyy.mm.dd" (blanks around it allowed). Blank, partial or impossible
 // dates give nothing.
-std::optional<Date> ReadDate(std::string_view text);
-std::string DateText(Date date); // "yyyy.mm.dd"
+inline std::optional<Date> ReadDate(std::string_view text) { return ParseDateText(Trim(text)); }
 
 // True for "" and for the empty masked text "    .  .  ".
 bool IsBlankDateText(std::string_view text);
@@ -30,8 +35,5 @@ int DaysBetween(Date from, Date to);
 // day after the previous quarter end. Nothing for a quarter outside 1..4.
 std::optional<Date> QuarterEndDate(int year, int quarter);
 std::optional<Date> QuarterStartDate(int year, int quarter);
-
-// Text helpers shared by the rules: blanks trimmed at both ends.
-std::string_view Trim(std::string_view text);
 
 } // namespace dornave::domain::childcare

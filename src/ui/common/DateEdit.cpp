@@ -10,10 +10,9 @@ const QString Format = QStringLiteral("yyyy.MM.dd");
 
 DateRead ReadDate(const QString& text) {
     const QString digits = QString(text).remove(QLatin1Char('.'));
-    const qsizetype blanks = digits.count(QLatin1Char(' '));
     if (digits.trimmed().isEmpty())
         return {DateRead::State::Empty, {}};
-    if (blanks > 0 || digits.size() != 8)
+    if (digits.contains(QLatin1Char(' ')) || digits.size() != 8)
         return {DateRead::State::Incomplete, {}};
     const QDate date = QDate::fromString(text, Format);
     if (!date.isValid())

@@ -11,7 +11,8 @@ class QWidget;
 namespace dornave::ui {
 
 // The rules a window runs when one of its fields loses the focus. A rule answers whether the
-// field may be left; a refused field takes the focus back (its text selected).
+// field may be left; a refused field takes the focus back (its text selected). A rule that sends
+// the focus elsewhere itself (another page, an earlier field) answers true.
 //
 // No rule runs when the focus goes to an exit: a control marked for the whole window (its close
 // button) or one named for that field alone. Nor does one run when the focus leaves the window

@@ -41,28 +41,23 @@ TEST_F(MessageBoxTest, ShowsTheSystemsCaptions) {
 TEST_F(MessageBoxTest, ButtonsReadInHungarian) {
     const struct {
         Buttons buttons;
+        Answer answer;
         QStringList texts;
     } cases[] = {
-        {Buttons::Ok, {QStringLiteral("OK")}},
-        {Buttons::YesNo, {QStringLiteral("Igen"), QStringLiteral("Nem")}},
+        {Buttons::Ok, Answer::Ok, {QStringLiteral("OK")}},
+        {Buttons::YesNo, Answer::No, {QStringLiteral("Igen"), QStringLiteral("Nem")}},
         {Buttons::YesNoCancel,
-         {QStringLiteral("Igen"), QStringLiteral("Nem"), QStringLiteral("Mégse")}},
+         Answer::Cancel,
+         {QStringLiteral("Igen"), QStringLiteral("Mégse"), QStringLiteral("Nem")}},
     };
     for (const auto& c : cases) {
-        script.answer(Answer::Ok);
-        if (c.buttons != Buttons::Ok) {
-            script.clearShown();
-            script.answer(Answer::Yes);
-            MessageBox::show(nullptr, Caption::Kerdes, QStringLiteral("?"), c.buttons);
-        } else {
-            MessageBox::show(nullptr, Caption::Kerdes, QStringLiteral("?"), c.buttons);
-        }
+        script.answer(c.answer);
+        MessageBox::show(nullptr, Caption::Kerdes, QStringLiteral("Mehet?"), c.buttons);
         QStringList rendered = script.shown().last().buttons;
         rendered.sort();
-        QStringList expected = c.texts;
-        expected.sort();
-        EXPECT_EQ(rendered, expected);
+        EXPECT_EQ(rendered, c.texts);
     }
+    EXPECT_TRUE(problems.isEmpty());
 }
 
 TEST_F(MessageBoxTest, ReturnsTheQueuedAnswers) {

@@ -6,4 +6,7 @@ namespace dornave::cli {
 
 using CliCommand = int (*)(CliContext&);
 
+int CmdInit(CliContext& ctx);
+int CmdInfo(CliContext& ctx);
+
 } // namespace dornave::cli

@@ -1,0 +1,36 @@
+#include "cli/CliDatabase.h"
+
+#include "store/Database.h"
+#include "store/StoreError.h"
+
+namespace dornave::cli {
+
+store::StoreSettings SettingsFor(const CliContext& ctx) {
+    store::StoreSettings settings = store::StoreSettings::Load();
+    if (!ctx.dbPath.isEmpty())
+        settings.dbPath = ctx.dbPath;
+    return settings;
+}
+
+int ExitCodeFor(const store::StoreError& error) {
+    switch (error.reason()) {
+    case store::StoreError::Reason::Missing:
+    case store::StoreError::Reason::NotADatabase:
+        return kUsage;
+    default:
+        return kRefused;
+    }
+}
+
+std::optional<int> OpenDatabase(CliContext& ctx, store::Database& db) {
+    const store::StoreSettings settings = SettingsFor(ctx);
+    try {
+        db.open(settings.dbPath, settings.password);
+    } catch (const store::StoreError& e) {
+        ctx.err << e.message() << '\n';
+        return ExitCodeFor(e);
+    }
+    return std::nullopt;
+}
+
+} // namespace dornave::cli

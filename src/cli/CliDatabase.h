@@ -1,0 +1,26 @@
+#pragma once
+
+#include "cli/Cli.h"
+#include "store/StoreSettings.h"
+
+#include <optional>
+
+namespace dornave::store {
+class Database;
+class StoreError;
+} // namespace dornave::store
+
+namespace dornave::cli {
+
+// The settings of the data store for a command: dornave.ini of the working directory and
+// DORNAVE_DB_PASSWORD, with the path of --db over the configured one.
+store::StoreSettings SettingsFor(const CliContext& ctx);
+
+// The exit status of a store failure: 2 for a missing or unreadable database, 1 otherwise.
+int ExitCodeFor(const store::StoreError& error);
+
+// Opens the configured database. On failure the message goes to ctx.err and the exit status is
+// returned; nothing on success.
+std::optional<int> OpenDatabase(CliContext& ctx, store::Database& db);
+
+} // namespace dornave::cli

@@ -1,0 +1,80 @@
+#include "cli/CliDatabase.h"
+#include "cli/Commands.h"
+#include "store/Database.h"
+#include "store/PeriodLogRepository.h"
+#include "store/Schema.h"
+#include "store/StoreError.h"
+#include "store/StructureUpgrade.h"
+
+namespace dornave::cli {
+
+namespace {
+
+QString Utf8(std::string_view s) {
+    return QString::fromUtf8(s.data(), qsizetype(s.size()));
+}
+
+void PrintStructure(CliContext& ctx, store::Database& db) {
+    QStringList missing;
+    for (store::Upgrade u : store::StructureUpgrade(db).missing())
+        missing << store::UpgradeName(u);
+    ctx.out << "Szerkezet: "
+            << (missing.isEmpty() ? QStringLiteral("naprakész")
+                                  : QStringLiteral("hiányzó szerkezetváltozások: ") +
+                                        missing.join(QLatin1String(", ")))
+            << '\n';
+}
+
+void PrintOpenPeriods(CliContext& ctx, store::Database& db) {
+    ctx.out << "Nyitott időszakok:\n";
+    for (domain::CaseKind kind : domain::kAllCaseKinds) {
+        ctx.out << "  " << Utf8(domain::DisplayName(kind)) << ": ";
+        const auto open = store::PeriodLogRepository(db, kind).qEv();
+        if (open)
+            ctx.out << QString::fromStdString(open->ev) << '/' << open->negyed
+                    << ", utolsó sorszám: " << open->sorszam << '\n';
+        else
+            ctx.out << "nincs nyitott időszak\n";
+    }
+}
+
+void PrintCounts(CliContext& ctx, store::Database& db) {
+    ctx.out << "Rekordok száma:\n";
+    for (const store::TableDef& table : store::Tables()) {
+        const QString name = QString::fromLatin1(table.name);
+        ctx.out << "  " << name << ": ";
+        if (db.hasTable(name))
+            ctx.out << db.scalar(QStringLiteral("SELECT count(*) FROM %1")
+                                     .arg(store::QuoteIdentifier(name)))
+                           .toInt()
+                    << '\n';
+        else
+            ctx.out << "nincs ilyen tábla\n";
+    }
+}
+
+} // namespace
+
+// The database path, which structure upgrades it lacks, the open period of each case kind and
+// the row count of every table.
+int CmdInfo(CliContext& ctx) {
+    if (!ctx.args.isEmpty()) {
+        ctx.err << "Használat: dornave-cli [--db FÁJL] info\n";
+        return kUsage;
+    }
+    store::Database db;
+    if (const auto failed = OpenDatabase(ctx, db))
+        return *failed;
+    try {
+        ctx.out << "Adatbázis: " << db.path() << '\n';
+        PrintStructure(ctx, db);
+        PrintOpenPeriods(ctx, db);
+        PrintCounts(ctx, db);
+    } catch (const store::StoreError& e) {
+        ctx.err << e.message() << '\n';
+        return ExitCodeFor(e);
+    }
+    return kSuccess;
+}
+
+} // namespace dornave::cli

@@ -1,0 +1,227 @@
+#include "store/CaseRepository.h"
+
+#include "store/CaseTables.h"
+#include "store/Database.h"
+#include "store/TableWriter.h"
+
+namespace dornave::store {
+
+using domain::CaseKind;
+
+namespace {
+
+const QStringList kIncapacityReport{
+    "ev",         "negyed",   "sorszam",    "taj",       "nem",       "szul_dat", "bizt_jogv_tip",
+    "feor_kod",   "ker_kat",  "ker_kezd",   "ker_veg",   "betegszab", "hatvan",   "hetven",
+    "korhazi",    "baleseti", "szamf_ossz", "akt_passz", "tap_jel",   "gy_taj",   "gy_szul_dat",
+    "egyeb_jogv", "tap_alap", "ell_tip",    "tp_osszeg", "passz_nap"};
+
+const QStringList kCsedDeletion{"ev",       "negyed",        "sorszam",   "statusz",  "taj",
+                                "szul_dat", "bizt_jogv_tip", "jogvisz",   "varhszul", "gyeszul",
+                                "tgysfk",   "tgysfv",        "ujra",      "vissza",   "napalap",
+                                "jovtip",   "osszeg",        "visszossz", "teljossz"};
+
+const QStringList kGyedDeletion{"ev",       "negyed",   "sorszam",       "statusz",    "taj",
+                                "nem",      "szul_dat", "bizt_jogv_tip", "jogvisz",    "gytaj",
+                                "gyeszul",  "vissza",   "gyedfk",        "gyedfv",     "gyes",
+                                "napalap",  "jovtip",   "osszeg",        "visszaossz", "teljossz",
+                                "napalap2", "napalap3"};
+
+QStringList ReportColumns(CaseKind kind) {
+    switch (kind) {
+    case CaseKind::Incapacity:
+        return kIncapacityReport;
+    case CaseKind::Csed:
+        return kCsedDeletion + QStringList{"nem"};
+    case CaseKind::Gyed:
+        return kGyedDeletion + QStringList{"extra", "iker", "munkavk"};
+    }
+    return {};
+}
+
+QStringList DeletionColumns(CaseKind kind) {
+    switch (kind) {
+    case CaseKind::Incapacity:
+        return kIncapacityReport;
+    case CaseKind::Csed:
+        return kCsedDeletion;
+    case CaseKind::Gyed:
+        return kGyedDeletion;
+    }
+    return {};
+}
+
+QStringList PersonColumns(CaseKind kind) {
+    if (kind == CaseKind::Csed)
+        return {"ev", "negyed", "sorszam", "nev", "szul_dat"};
+    return {"ev", "negyed", "sorszam", "nev", "nem", "szul_dat"};
+}
+
+const QString kKey = QStringLiteral("ev = ? AND negyed = ? AND sorszam = ?");
+// The entry's serial is text; it is compared as a number.
+const QString kEntryKey = QStringLiteral("ev = ? AND negyed = ? AND CAST(sorszam AS INTEGER) = ?");
+
+std::optional<int> OptionalInt(const QVariant& v) {
+    if (!v.isValid() || v.isNull())
+        return std::nullopt;
+    return v.toInt();
+}
+
+} // namespace
+
+CaseRepository::CaseRepository(Database& db, CaseKind kind) : db_(db), kind_(kind) {
+    const CaseTables t = TablesFor(kind);
+    cases_ = t.cases;
+    corrections_ = t.corrections;
+    list_ = t.list;
+}
+
+QStringList CaseRepository::columns() const {
+    return db_.columnsOf(cases_);
+}
+
+QList<Row> CaseRepository::select(const QString& sql, const QVariantList& values) const {
+    return AllRows(db_.exec(sql, values));
+}
+
+void CaseRepository::append(const QVariantMap& values) {
+    InsertRow(db_, cases_, values);
+}
+
+QList<Row> CaseRepository::find(const QString& ev, const QString& negyed, int sorszam) const {
+    return select(QStringLiteral("SELECT * FROM %1 WHERE %2 ORDER BY rowid").arg(cases_, kKey),
+                  {ev, negyed, sorszam});
+}
+
+QList<Row> CaseRepository::findByYearSerial(const QString& ev, int sorszam) const {
+    return select(
+        QStringLiteral("SELECT * FROM %1 WHERE ev = ? AND sorszam = ? ORDER BY rowid").arg(cases_),
+        {ev, sorszam});
+}
+
+int CaseRepository::update(const QString& ev, const QString& negyed, int sorszam,
+                           const QVariantMap& values) {
+    return UpdateRows(db_, cases_, values, kKey, {ev, negyed, sorszam});
+}
+
+int CaseRepository::remove(const QString& ev, const QString& negyed, int sorszam) {
+    return db_
+        .exec(QStringLiteral("DELETE FROM %1 WHERE %2").arg(cases_, kKey), {ev, negyed, sorszam})
+        .numRowsAffected();
+}
+
+QList<Row> CaseRepository::all() const {
+    return select(QStringLiteral("SELECT * FROM %1 ORDER BY rowid").arg(cases_));
+}
+
+int CaseRepository::count() const {
+    return db_.scalar(QStringLiteral("SELECT count(*) FROM %1").arg(cases_)).toInt();
+}
+
+QList<Row> CaseRepository::qFloppy(const QString& ev, const QString& negyed) const {
+    return select(QStringLiteral("SELECT %1 FROM %2 WHERE ev = ? AND negyed = ? ORDER BY rowid")
+                      .arg(ReportColumns(kind_).join(QLatin1String(", ")), cases_),
+                  {ev, negyed});
+}
+
+std::optional<Row> CaseRepository::qKorr_kiir(const QString& ev, const QString& negyed,
+                                              int sorszam) const {
+    return FirstRow(
+        db_.exec(QStringLiteral("SELECT %1 FROM %2 WHERE %3 ORDER BY rowid")
+                     .arg(DeletionColumns(kind_).join(QLatin1String(", ")), cases_, kKey),
+                 {ev, negyed, sorszam}));
+}
+
+QList<Row> CaseRepository::tajnev(const QString& taj) const {
+    return select(QStringLiteral("SELECT %1 FROM %2 WHERE taj = ? ORDER BY ev DESC, negyed DESC, "
+                                 "sorszam DESC")
+                      .arg(PersonColumns(kind_).join(QLatin1String(", ")), cases_),
+                  {taj});
+}
+
+CaseRepository::SerialSpan CaseRepository::qrendez(const QString& ev) const {
+    QSqlQuery q =
+        db_.exec(QStringLiteral("SELECT max(sorszam) AS s, max(negyed) AS n FROM %1 WHERE ev = ?")
+                     .arg(cases_),
+                 {ev});
+    q.next();
+    return {OptionalInt(q.value(0)), OptionalInt(q.value(1))};
+}
+
+int CaseRepository::qrendez2(const QString& ev, const QString& negyed) const {
+    return db_
+        .scalar(QStringLiteral("SELECT count(sorszam) AS s FROM %1 WHERE ev = ? AND negyed <= ?")
+                    .arg(cases_),
+                {ev, negyed})
+        .toInt();
+}
+
+std::optional<int> CaseRepository::qrendez3(const QString& ev) const {
+    return OptionalInt(db_.scalar(
+        QStringLiteral("SELECT min(sorszam) AS sorkezd FROM %1 WHERE ev = ?").arg(cases_), {ev}));
+}
+
+QList<Row> CaseRepository::imp() const {
+    return select(QStringLiteral("SELECT ev, negyed, count(sorszam) AS s, min(sorszam) AS m FROM "
+                                 "%1 GROUP BY ev, negyed ORDER BY ev, negyed")
+                      .arg(cases_));
+}
+
+QList<Row> CaseRepository::imp2() const {
+    return select(
+        QStringLiteral("SELECT ev, min(sorszam) AS s FROM %1 GROUP BY ev ORDER BY ev").arg(cases_));
+}
+
+int CaseRepository::floppy2_ok(const QString& ev, const QString& negyed) {
+    return UpdateRows(db_, cases_, {{QStringLiteral("floppy"), QStringLiteral("1")}},
+                      QStringLiteral("ev = ? AND negyed = ?"), {ev, negyed});
+}
+
+int CaseRepository::tetelek_floppy(const QString& ev, const QString& negyed) {
+    return UpdateRows(db_, cases_, {{QStringLiteral("floppy"), QStringLiteral("0")}},
+                      QStringLiteral("ev = ? AND negyed = ?"), {ev, negyed});
+}
+
+void CaseRepository::appendCorrection(const CorrectionEntry& e) {
+    InsertRow(db_, corrections_,
+              {{QStringLiteral("ev"), e.ev},
+               {QStringLiteral("negyed"), e.negyed},
+               {QStringLiteral("sorszam"), QString::number(e.sorszam)},
+               {QStringLiteral("k_floppy"), e.k_floppy},
+               {QStringLiteral("k_ev"), e.k_ev},
+               {QStringLiteral("k_nev"), e.k_nev}});
+}
+
+QList<Row> CaseRepository::corrections() const {
+    return select(QStringLiteral("SELECT * FROM %1 ORDER BY rowid").arg(corrections_));
+}
+
+QList<Row> CaseRepository::qKorrekcio(const QString& k_ev, const QString& k_nev) const {
+    return select(QStringLiteral("SELECT * FROM %1 WHERE k_ev = ? AND k_nev = ? ORDER BY rowid")
+                      .arg(corrections_),
+                  {k_ev, k_nev});
+}
+
+int CaseRepository::qKorr_uj(const QString& ev, const QString& negyed, int sorszam) const {
+    return db_
+        .scalar(QStringLiteral("SELECT count(*) AS menny FROM %1 WHERE %2")
+                    .arg(corrections_, kEntryKey),
+                {ev, negyed, sorszam})
+        .toInt();
+}
+
+int CaseRepository::floppy_ok(const QString& ev, const QString& negyed) {
+    return UpdateRows(db_, corrections_, {{QStringLiteral("k_floppy"), QStringLiteral("1")}},
+                      QStringLiteral("ev = ? AND k_nev = ?"), {ev, negyed});
+}
+
+int CaseRepository::korr_floppy(const QString& ev, const QString& negyed) {
+    return UpdateRows(db_, corrections_, {{QStringLiteral("k_floppy"), QStringLiteral("0")}},
+                      QStringLiteral("ev = ? AND k_nev = ?"), {ev, negyed});
+}
+
+QList<Row> CaseRepository::list() const {
+    return select(QStringLiteral("SELECT * FROM %1").arg(list_));
+}
+
+} // namespace dornave::store

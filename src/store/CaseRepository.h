@@ -1,0 +1,101 @@
+#pragma once
+
+#include "domain/common/CaseKind.h"
+#include "store/Rows.h"
+
+#include <QString>
+#include <QStringList>
+#include <QVariantMap>
+
+#include <optional>
+
+namespace dornave::store {
+
+class Database;
+
+// A correction entry: the withdrawn record (ev, negyed, sorszam) and the period in which the
+// correction was made (k_ev, k_nev).
+struct CorrectionEntry {
+    QString ev;
+    QString negyed;
+    int sorszam = 0;
+    QString k_floppy = QStringLiteral("0");
+    QString k_ev;
+    QString k_nev;
+};
+
+// The case records of one kind with their correction entries (tetelek/korrekcio,
+// tgyes_tetelek/tgyes_korrekcio, gyed_tetelek/gyed_korrekcio). Year and quarter are texts, the
+// serial a number. Rows carry dates as ISO text; values written may be QDate.
+class CaseRepository {
+public:
+    CaseRepository(Database& db, domain::CaseKind kind);
+
+    domain::CaseKind kind() const { return kind_; }
+    const QString& table() const { return cases_; }
+    QStringList columns() const; // the case table's columns in physical order
+
+    // --- case records (tTetelek, tttetelek, tgtetelek) ---
+    // Appends a complete row; columns missing from `values` are NULL, unknown names refused.
+    void append(const QVariantMap& values);
+    QList<Row> find(const QString& ev, const QString& negyed, int sorszam) const;
+    QList<Row> findByYearSerial(const QString& ev, int sorszam) const;
+    // Sets the named columns of the record(s) with that key; the rows changed.
+    int update(const QString& ev, const QString& negyed, int sorszam, const QVariantMap& values);
+    int remove(const QString& ev, const QString& negyed, int sorszam);
+    QList<Row> all() const; // stored order
+    int count() const;
+
+    // qFloppy, qtFloppy, qgFloppy: the records of a quarter with the report's column list.
+    QList<Row> qFloppy(const QString& ev, const QString& negyed) const;
+    // qKorr_kiir, qtKorr_kiir, qgKorr_kiir: one record with the deletion record's column list.
+    std::optional<Row> qKorr_kiir(const QString& ev, const QString& negyed, int sorszam) const;
+    // tajnev, ttajnev, gtajnev: a person's records, newest first (ev, negyed, sorszam, nev,
+    // [nem,] szul_dat; the CSED kind has no nem).
+    QList<Row> tajnev(const QString& taj) const;
+
+    // qrendez, qtrendez, qgrendez: greatest serial and quarter of a year (null without records).
+    struct SerialSpan {
+        std::optional<int> s; // max(sorszam)
+        std::optional<int> n; // max(negyed)
+    };
+    SerialSpan qrendez(const QString& ev) const;
+    // qrendez2…: the number of records of the year up to and including the quarter.
+    int qrendez2(const QString& ev, const QString& negyed) const;
+    // qrendez3…: the smallest serial of the year.
+    std::optional<int> qrendez3(const QString& ev) const;
+    // imp: per year and quarter, the record count `s` and smallest serial `m`, in order.
+    QList<Row> imp() const;
+    // imp2: per year, the smallest serial `s`, in order.
+    QList<Row> imp2() const;
+
+    // floppy2_ok, floppy2t_ok, floppy2g_ok: the quarter's records flagged as reported.
+    int floppy2_ok(const QString& ev, const QString& negyed);
+    // tetelek_floppy: the quarter's records flagged as not reported.
+    int tetelek_floppy(const QString& ev, const QString& negyed);
+
+    // --- correction entries (tKorrekcio, ttkorrekcio, tgkorrekcio) ---
+    void appendCorrection(const CorrectionEntry& entry);
+    QList<Row> corrections() const; // stored order
+    // qKorrekcio, qtKorrekcio, qgKorrekcio: the entries made in a period, in stored order.
+    QList<Row> qKorrekcio(const QString& k_ev, const QString& k_nev) const;
+    // qKorr_uj, qtKorr_uj, qgKorr_uj: the number of entries of one record.
+    int qKorr_uj(const QString& ev, const QString& negyed, int sorszam) const;
+    // floppy_ok, floppyt_ok, floppyg_ok: entries whose own `ev` is the year and whose `k_nev` is
+    // the quarter flagged as reported (the entry's `ev`, not `k_ev`, as the report run has it).
+    int floppy_ok(const QString& ev, const QString& negyed);
+    // korr_floppy: the same entries flagged as not reported.
+    int korr_floppy(const QString& ev, const QString& negyed);
+
+    // listahoz, listahozt, listahozg: the stored list query (korrekcios, tgyes_lek, gyed_lek).
+    QList<Row> list() const;
+
+private:
+    QList<Row> select(const QString& sql, const QVariantList& values = {}) const;
+
+    Database& db_;
+    domain::CaseKind kind_;
+    QString cases_, corrections_, list_;
+};
+
+} // namespace dornave::store

@@ -1,0 +1,203 @@
+#include "store/Database.h"
+
+#include "store/PasswordHash.h"
+#include "store/Schema.h"
+#include "store/StoreError.h"
+#include "store/Transaction.h"
+
+#include <QDate>
+#include <QFile>
+#include <QFileInfo>
+#include <QSqlError>
+#include <QUrl>
+
+namespace dornave::store {
+
+namespace {
+
+const QString kPasswordTable = QStringLiteral("jelszo");
+
+QString EngineText(const QSqlError& error) {
+    const QString text = error.databaseText().isEmpty() ? error.text() : error.databaseText();
+    return QStringLiteral("Adatbázis hiba: %1").arg(text);
+}
+
+QVariant Stored(const QVariant& v) {
+    if (v.typeId() == QMetaType::QDate) {
+        const QDate d = v.toDate();
+        return d.isValid() ? QVariant(d.toString(Qt::ISODate)) : QVariant();
+    }
+    return v;
+}
+
+} // namespace
+
+Database::Database(QString connectionName) : name_(std::move(connectionName)) {
+}
+
+Database::~Database() {
+    close();
+}
+
+QSqlDatabase Database::connection() const {
+    return QSqlDatabase::database(name_, false);
+}
+
+void Database::connect(const QString& path) {
+    close();
+    if (QSqlDatabase::contains(name_))
+        throw StoreError(StoreError::Reason::Engine,
+                         QStringLiteral("A(z) %1 kapcsolat már használatban van.").arg(name_));
+    const QString absolute = QFileInfo(path).absoluteFilePath();
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name_);
+        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_URI"));
+        // mode=rw: a file that vanished in the meantime is not silently created empty.
+        db.setDatabaseName(QUrl::fromLocalFile(absolute).toString(QUrl::FullyEncoded) +
+                           QStringLiteral("?mode=rw"));
+        if (!db.open()) {
+            const QSqlError error = db.lastError();
+            db = QSqlDatabase();
+            QSqlDatabase::removeDatabase(name_);
+            throw StoreError(StoreError::Reason::NotADatabase,
+                             QStringLiteral("Az adatbázis nem nyitható meg: %1\n%2")
+                                 .arg(absolute, EngineText(error)));
+        }
+    }
+    open_ = true;
+    path_ = absolute;
+    try {
+        // Per-connection settings; a file that is not an SQLite database fails here.
+        exec(QStringLiteral("PRAGMA foreign_keys = ON"));
+        exec(QStringLiteral("SELECT count(*) FROM sqlite_master"));
+    } catch (const StoreError& e) {
+        close();
+        throw StoreError(
+            StoreError::Reason::NotADatabase,
+            QStringLiteral("Az állomány nem adatbázis: %1\n%2").arg(absolute, e.message()));
+    }
+}
+
+void Database::open(const QString& path, const QString& password) {
+    close();
+    if (!QFileInfo::exists(path))
+        throw StoreError(StoreError::Reason::Missing,
+                         QStringLiteral("Az adatbázis nem található: %1")
+                             .arg(QFileInfo(path).absoluteFilePath()));
+    connect(path);
+    try {
+        checkPassword(password);
+    } catch (...) {
+        close();
+        throw;
+    }
+}
+
+void Database::checkPassword(const QString& password) const {
+    QVariant hash;
+    if (hasTable(kPasswordTable))
+        hash = scalar(QStringLiteral("SELECT hash FROM jelszo"));
+    if (!hash.isValid() || hash.isNull())
+        throw StoreError(StoreError::Reason::NotADatabase,
+                         QStringLiteral("Az állomány nem DORNAVE adatbázis: %1").arg(path_));
+    if (!VerifyPassword(hash.toString(), password))
+        throw StoreError(StoreError::Reason::WrongPassword,
+                         QStringLiteral("Az adatbázis jelszava nem egyezik a beállított "
+                                        "jelszóval! Az adatbázis nem nyílt meg."));
+}
+
+void Database::create(const QString& path, const QString& password) {
+    close();
+    const QString absolute = QFileInfo(path).absoluteFilePath();
+    const auto exists = [&absolute] {
+        return StoreError(StoreError::Reason::Exists,
+                          QStringLiteral("Az adatbázis már létezik: %1").arg(absolute));
+    };
+    if (QFileInfo::exists(absolute))
+        throw exists();
+    const QString hash = HashPassword(password);
+    QFile file(absolute);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly,
+                   QFileDevice::ReadOwner | QFileDevice::WriteOwner)) {
+        if (QFileInfo::exists(absolute))
+            throw exists();
+        throw StoreError(StoreError::Reason::Engine,
+                         QStringLiteral("Az adatbázis nem hozható létre: %1\n%2")
+                             .arg(absolute, file.errorString()));
+    }
+    file.close();
+    try {
+        connect(absolute);
+        Transaction transaction(*this);
+        for (const TableDef& table : Tables())
+            exec(CreateTableSql(table));
+        for (const QString& view : CreateViewStatements())
+            exec(view);
+        exec(QStringLiteral("CREATE TABLE jelszo (hash TEXT NOT NULL)"));
+        exec(QStringLiteral("INSERT INTO jelszo (hash) VALUES (?)"), {hash});
+        transaction.commit();
+    } catch (...) {
+        close();
+        QFile::remove(absolute);
+        throw;
+    }
+}
+
+void Database::close() {
+    if (!QSqlDatabase::contains(name_) || !open_)
+        return;
+    {
+        QSqlDatabase db = QSqlDatabase::database(name_, false);
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(name_);
+    open_ = false;
+    depth_ = 0;
+    path_.clear();
+}
+
+QSqlQuery Database::prepare(const QString& sql) const {
+    if (!open_)
+        throw StoreError(StoreError::Reason::Engine,
+                         QStringLiteral("Adatbázis hiba: nincs megnyitott adatbázis."));
+    QSqlQuery query(connection());
+    query.setForwardOnly(true);
+    if (!query.prepare(sql))
+        throw StoreError(StoreError::Reason::Engine, EngineText(query.lastError()));
+    return query;
+}
+
+void Database::run(QSqlQuery& prepared, const QVariantList& values) {
+    for (int i = 0; i < values.size(); ++i)
+        prepared.bindValue(i, Stored(values[i]));
+    if (!prepared.exec())
+        throw StoreError(StoreError::Reason::Engine, EngineText(prepared.lastError()));
+}
+
+QSqlQuery Database::exec(const QString& sql, const QVariantList& values) const {
+    QSqlQuery query = prepare(sql);
+    run(query, values);
+    return query;
+}
+
+QVariant Database::scalar(const QString& sql, const QVariantList& values) const {
+    QSqlQuery query = exec(sql, values);
+    return query.next() ? query.value(0) : QVariant();
+}
+
+bool Database::hasTable(const QString& table) const {
+    return scalar(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'table' AND "
+                                 "name = ? COLLATE NOCASE"),
+                  {table})
+               .toInt() > 0;
+}
+
+QStringList Database::columnsOf(const QString& table) const {
+    QStringList names;
+    QSqlQuery query = exec(QStringLiteral("SELECT name FROM pragma_table_info(?)"), {table});
+    while (query.next())
+        names << query.value(0).toString();
+    return names;
+}
+
+} // namespace dornave::store

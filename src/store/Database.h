@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QString>
+#include <QStringList>
+#include <QVariantList>
+
+namespace dornave::store {
+
+// The one named connection to a database file of the system. Opening checks the password setting
+// against the hash kept in the file; a mismatch opens nothing. Every failure is a StoreError.
+class Database {
+public:
+    static inline const QString kMainConnection = QStringLiteral("kStat");
+    static inline const QString kOlderConnection = QStringLiteral("kold_stat");
+
+    explicit Database(QString connectionName = kMainConnection);
+    ~Database();
+    Database(const Database&) = delete;
+    Database& operator=(const Database&) = delete;
+
+    // Opens an existing file; it is never created here.
+    void open(const QString& path, const QString& password);
+    // Creates a new file (owner read/write only) with every table and stored query of the data
+    // store and the hash of `password`; refuses an existing file.
+    void create(const QString& path, const QString& password);
+    void close();
+
+    bool isOpen() const { return open_; }
+    const QString& path() const { return path_; } // absolute path of the open file
+    const QString& connectionName() const { return name_; }
+    QSqlDatabase connection() const;
+
+    // Prepares `sql`, binds `values` by position and runs it. A QDate is stored as ISO text, a
+    // null QVariant, null QString or null QDate as NULL.
+    QSqlQuery exec(const QString& sql, const QVariantList& values = {}) const;
+    // A statement prepared once and run many times with run().
+    QSqlQuery prepare(const QString& sql) const;
+    static void run(QSqlQuery& prepared, const QVariantList& values);
+    // The first column of the first row, or an invalid QVariant when there is no row.
+    QVariant scalar(const QString& sql, const QVariantList& values = {}) const;
+
+    bool hasTable(const QString& table) const;
+    QStringList columnsOf(const QString& table) const; // in physical order
+    bool inTransaction() const { return depth_ > 0; }
+
+private:
+    friend class Transaction;
+
+    void connect(const QString& path);
+    void checkPassword(const QString& password) const;
+
+    QString name_;
+    QString path_;
+    bool open_ = false;
+    int depth_ = 0;
+};
+
+} // namespace dornave::store

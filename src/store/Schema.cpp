@@ -1,0 +1,346 @@
+#include "store/Schema.h"
+
+#include <array>
+
+namespace dornave::store {
+
+namespace {
+
+constexpr ColumnDef Text(const char* name, int width, std::optional<Upgrade> by = std::nullopt) {
+    return {name, ColumnType::Text, width, by};
+}
+constexpr ColumnDef Int(const char* name) {
+    return {name, ColumnType::Integer};
+}
+constexpr ColumnDef Short(const char* name) {
+    return {name, ColumnType::Short};
+}
+constexpr ColumnDef Byte(const char* name) {
+    return {name, ColumnType::Byte};
+}
+constexpr ColumnDef Date(const char* name, std::optional<Upgrade> by = std::nullopt) {
+    return {name, ColumnType::Date, 0, by};
+}
+
+constexpr ColumnDef kTorzs[] = {Text("ado", 11), Text("nyilv_szam", 10), Text("ksh_szam", 17),
+                                Text("nev", 50), Text("cim", 100),       Int("kif")};
+
+constexpr ColumnDef kTetelek[] = {
+    Text("ev", 4),       Text("negyed", 1),   Int("sorszam"),        Text("taj", 9),
+    Text("nev", 50),     Text("nem", 1),      Date("szul_dat"),      Text("bizt_jogv_tip", 2),
+    Text("feor_kod", 4), Text("ker_kat", 1),  Date("ker_kezd"),      Date("ker_veg"),
+    Short("betegszab"),  Short("hatvan"),     Short("hetven"),       Short("korhazi"),
+    Short("baleseti"),   Int("szamf_ossz"),   Text("akt_passz", 1),  Text("tap_jel", 1),
+    Text("gy_taj", 9),   Date("gy_szul_dat"), Text("egyeb_jogv", 1), Text("tap_alap", 9),
+    Text("ell_tip", 1),  Int("tp_osszeg"),    Text("floppy", 1),     Short("passz_nap")};
+
+constexpr ColumnDef kTgyesTetelek[] = {Text("ev", 4),      Text("negyed", 1),
+                                       Int("sorszam"),     Text("statusz", 1),
+                                       Text("taj", 9),     Text("nev", 50),
+                                       Date("szul_dat"),   Text("bizt_jogv_tip", 2),
+                                       Text("jogvisz", 1), Date("varhszul"),
+                                       Date("gyeszul"),    Date("tgysfk"),
+                                       Date("tgysfv"),     Text("ujra", 1),
+                                       Text("vissza", 1),  Text("napalap", 9),
+                                       Text("jovtip", 1),  Int("osszeg"),
+                                       Int("visszossz"),   Int("teljossz"),
+                                       Text("floppy", 1),  Text("Nem", 1, Upgrade::Alter)};
+
+constexpr ColumnDef kGyedTetelek[] = {Text("ev", 4),
+                                      Text("negyed", 1),
+                                      Int("sorszam"),
+                                      Text("statusz", 1),
+                                      Text("taj", 9),
+                                      Text("nev", 50),
+                                      Text("nem", 1),
+                                      Date("szul_dat"),
+                                      Text("bizt_jogv_tip", 2),
+                                      Text("jogvisz", 1),
+                                      Text("gytaj", 9),
+                                      Date("gyeszul"),
+                                      Text("vissza", 1),
+                                      Date("gyedfk"),
+                                      Date("gyedfv"),
+                                      Text("gyes", 1),
+                                      Text("napalap", 9),
+                                      Text("jovtip", 1),
+                                      Int("osszeg"),
+                                      Int("visszaossz"),
+                                      Int("teljossz"),
+                                      Text("floppy", 1),
+                                      Text("napalap2", 9),
+                                      Text("napalap3", 9),
+                                      Text("EXTRA", 1, Upgrade::Alter3),
+                                      Text("IKER", 1, Upgrade::Alter3),
+                                      Date("MUNKAVK", Upgrade::Alter3)};
+
+constexpr ColumnDef kKorrekcio[] = {Text("ev", 4),       Text("negyed", 1), Text("sorszam", 5),
+                                    Text("k_floppy", 1), Text("k_ev", 4),   Text("k_nev", 1)};
+
+constexpr ColumnDef kNaplo[] = {Text("ev", 4), Byte("negyed"), Int("sorszam"), Byte("zart")};
+
+constexpr ColumnDef kFeor[] = {Text("FEORMEGN", 120), Text("FEOR", 4)};
+
+constexpr auto A2 = Upgrade::Alter2;
+constexpr auto A20 = Upgrade::Alter2020;
+
+constexpr ColumnDef kHavi[] = {Text("TARGYHO", 6),
+                               Text("FOGL_JELL", 1),
+                               Text("STAT_155", 7),
+                               Text("STAT_75", 7),
+                               Text("STAT_04", 7),
+                               Text("STAT_07", 7),
+                               Text("NYUGD_155", 7),
+                               Text("NYUGD_HO", 7),
+                               Text("GYAP_NAP", 6),
+                               Text("GYAP_KE", 5),
+                               Text("GYAP_AE", 5),
+                               Text("GYAP_FT", 9),
+                               Text("GYAP_1NAP", 6),
+                               Text("GYAP_1KE", 5),
+                               Text("GYAP_1AE", 5),
+                               Text("GYAP_1FT", 9),
+                               Text("BTP_NAP", 6),
+                               Text("BTP_KE", 5),
+                               Text("BTP_AE", 5),
+                               Text("BTP_FT", 9),
+                               Text("BTP_FNAP", 6),
+                               Text("BTP_FKE", 5),
+                               Text("BTP_FAE", 5),
+                               Text("BTP_FFT", 9),
+                               Text("BTP_UNAP", 6),
+                               Text("BTP_UKE", 5),
+                               Text("BTP_UAE", 5),
+                               Text("BTP_UFT", 9),
+                               Text("UBTP_NAP", 6),
+                               Text("UBTP_KE", 5),
+                               Text("UBTP_AE", 5),
+                               Text("UBTP_FT", 9),
+                               Text("HBTP_NAP", 6),
+                               Text("HBTP_KE", 5),
+                               Text("HBTP_AE", 5),
+                               Text("HBTP_FT", 9),
+                               Text("EGYEB_NAP", 6),
+                               Text("EGYEB_KE", 5),
+                               Text("EGYEB_AE", 5),
+                               Text("EGYEB_FT", 9),
+                               Text("NAP60K", 6),
+                               Text("KE60K", 5),
+                               Text("AE60K", 5),
+                               Text("FT60K", 9),
+                               Text("NAP60", 6),
+                               Text("KE60", 5),
+                               Text("AE60", 5),
+                               Text("FT60", 9),
+                               Text("NAP70", 6),
+                               Text("KE70", 5),
+                               Text("AE70", 5),
+                               Text("FT70", 9),
+                               Text("NAPKOZ", 6),
+                               Text("KEKOZ", 5),
+                               Text("AEKOZ", 5),
+                               Text("FTKOZ", 9),
+                               Text("NAPE", 6),
+                               Text("KEE", 5),
+                               Text("AEE", 5),
+                               Text("FTE", 9),
+                               Text("PASSZ_NAP", 6),
+                               Text("PASSZ_KE", 5),
+                               Text("PASSZ_AE", 5),
+                               Text("PASSZ_FT", 9),
+                               Text("PASSZ_PNAP", 6),
+                               Text("PASSZ_PKE", 5),
+                               Text("PASSZ_PAE", 5),
+                               Text("PASSZ_PFT", 9),
+                               Text("PASSZ_ANAP", 6),
+                               Text("PASSZ_AKE", 5),
+                               Text("PASSZ_AAE", 5),
+                               Text("PASSZ_AFT", 9),
+                               Text("PGYAP_NAP", 6),
+                               Text("PGYAP_KE", 5),
+                               Text("PGYAP_AE", 5),
+                               Text("PGYAP_FT", 9),
+                               Text("PBTP_NAP", 6),
+                               Text("PBTP_KE", 5),
+                               Text("PBTP_AE", 5),
+                               Text("PBTP_FT", 9),
+                               Text("OSSZ_NAP", 6),
+                               Text("OSSZ_KE", 5),
+                               Text("OSSZ_AE", 5),
+                               Text("OSSZ_IG", 5),
+                               Text("OSSZ_FT", 9),
+                               Text("EUZAR_NAP", 6),
+                               Text("EUZAR_KE", 5),
+                               Text("EUZAR_AE", 5),
+                               Text("EUZAR_IG", 5),
+                               Text("EUZAR_FT", 9),
+                               Text("KIEG_NAP", 6),
+                               Text("KIEG_KE", 5),
+                               Text("KIEG_AE", 5),
+                               Text("KIEG_IG", 5),
+                               Text("KIEG_FT", 9),
+                               Text("BSZ_NAP", 6),
+                               Text("BSZ_MNAP", 6),
+                               Text("BSZ_TPFN", 5),
+                               Text("BSZ_TPF", 5),
+                               Text("BSZ_FT", 9),
+                               Text("TGY_OSSZN", 6),
+                               Text("TGY_TOSSZ", 5),
+                               Text("TGY_OSSZFT", 9),
+                               Text("GYD_NAP", 6),
+                               Text("GYD_TENY", 5),
+                               Text("GYD_ATV", 3),
+                               Text("GYD_FERFI", 3),
+                               Text("GYD_FT", 9),
+                               Text("ELL", 1),
+                               Text("KGYAP_NAP", 6, A2),
+                               Text("KGYAP_KE", 5, A2),
+                               Text("KGYAP_AE", 5, A2),
+                               Text("KGYAP_FT", 9, A2),
+                               Text("VTTP_NAP", 6, A2),
+                               Text("VTTP_KE", 5, A2),
+                               Text("VTTP_AE", 5, A2),
+                               Text("VTTP_FT", 9, A2),
+                               Text("GYD_HNAP", 6, A2),
+                               Text("GYD_HTENY", 5, A2),
+                               Text("GYD_HFERFI", 5, A2),
+                               Text("GYD_HFT", 9, A2),
+                               Text("GYD_KNAP", 6, A2),
+                               Text("GYD_KTENY", 5, A2),
+                               Text("GYD_KFERFI", 5, A2),
+                               Text("GYD_KFT", 9, A2),
+                               Text("GYD_NNAP", 6, A20),
+                               Text("GYD_NTENY", 5, A20),
+                               Text("GYD_NFERFI", 5, A20),
+                               Text("GYD_NFT", 9, A20),
+                               Text("OFD_OSSZN", 6, A20),
+                               Text("OFD_TENY", 5, A20),
+                               Text("OFD_FERFI", 5, A20),
+                               Text("OFD_FT", 9, A20),
+                               Text("OFD_KNAP", 6, A20),
+                               Text("OFD_KTENY", 5, A20),
+                               Text("OFD_KFERFI", 5, A20),
+                               Text("OFD_KFT", 9, A20)};
+static_assert(std::size(kHavi) == 137);
+
+constexpr ColumnDef kVerzio[] = {Text("ver", 50)};
+constexpr ColumnDef kTeaor[] = {Text("kod", 4), Text("megnev", 100)};
+constexpr ColumnDef kTarsul[] = {Text("kod", 3), Text("megnev", 100)};
+
+const std::array<TableDef, 15> kTables{{
+    {"torzs", kTorzs},
+    {"tetelek", kTetelek},
+    {"tgyes_tetelek", kTgyesTetelek},
+    {"gyed_tetelek", kGyedTetelek},
+    {"korrekcio", kKorrekcio},
+    {"tgyes_korrekcio", kKorrekcio},
+    {"gyed_korrekcio", kKorrekcio},
+    {"naplo", kNaplo},
+    {"tgyes_naplo", kNaplo},
+    {"gyed_naplo", kNaplo},
+    {"FEOR", kFeor},
+    {"havi", kHavi},
+    {"verzio", kVerzio},
+    {"teaor_2007", kTeaor},
+    {"tarsul_2007", kTarsul},
+}};
+
+QString CheckSql(const ColumnDef& c) {
+    const QString q = QuoteIdentifier(QString::fromLatin1(c.name));
+    const auto integerIn = [&q](const char* low, const char* high) {
+        return QStringLiteral("%1 IS NULL OR (typeof(%1) = 'integer' AND %1 BETWEEN %2 AND %3)")
+            .arg(q, QLatin1String(low), QLatin1String(high));
+    };
+    switch (c.type) {
+    case ColumnType::Text:
+        return QStringLiteral("length(%1) <= %2").arg(q).arg(c.width);
+    case ColumnType::Integer:
+        return integerIn("-2147483648", "2147483647");
+    case ColumnType::Short:
+        return integerIn("-32768", "32767");
+    case ColumnType::Byte:
+        return integerIn("0", "255");
+    case ColumnType::Date:
+        return QStringLiteral("%1 IS NULL OR (typeof(%1) = 'text' AND %1 GLOB "
+                              "'[0-9][0-9][0-9][0-9]-[0-9][0-9]-[0-9][0-9]')")
+            .arg(q);
+    }
+    return {};
+}
+
+QString TypeSql(const ColumnDef& c) {
+    switch (c.type) {
+    case ColumnType::Text:
+        return QStringLiteral("TEXT(%1)").arg(c.width);
+    case ColumnType::Date:
+        return QStringLiteral("DATE");
+    default:
+        return QStringLiteral("INTEGER");
+    }
+}
+
+} // namespace
+
+std::span<const TableDef> Tables() {
+    return kTables;
+}
+
+const TableDef* FindTable(QStringView name) {
+    for (const TableDef& t : kTables)
+        if (name.compare(QLatin1String(t.name), Qt::CaseInsensitive) == 0)
+            return &t;
+    return nullptr;
+}
+
+QStringList ColumnNames(const TableDef& table) {
+    QStringList names;
+    for (const ColumnDef& c : table.columns)
+        names << QString::fromLatin1(c.name);
+    return names;
+}
+
+QString UpgradeName(Upgrade upgrade) {
+    switch (upgrade) {
+    case Upgrade::Alter:
+        return QStringLiteral("alter");
+    case Upgrade::Alter2:
+        return QStringLiteral("alter2");
+    case Upgrade::Alter3:
+        return QStringLiteral("alter3");
+    case Upgrade::Alter2020:
+        return QStringLiteral("alter2020");
+    }
+    return {};
+}
+
+const TableDef& UpgradeTable(Upgrade upgrade) {
+    switch (upgrade) {
+    case Upgrade::Alter:
+        return *FindTable(u"tgyes_tetelek");
+    case Upgrade::Alter3:
+        return *FindTable(u"gyed_tetelek");
+    default:
+        return *FindTable(u"havi");
+    }
+}
+
+QString QuoteIdentifier(QStringView name) {
+    QString quoted = name.toString();
+    quoted.replace(QLatin1Char('"'), QLatin1String("\"\""));
+    return QLatin1Char('"') + quoted + QLatin1Char('"');
+}
+
+QString ColumnSql(const ColumnDef& column) {
+    return QStringLiteral("%1 %2 CHECK (%3)")
+        .arg(QuoteIdentifier(QString::fromLatin1(column.name)), TypeSql(column), CheckSql(column));
+}
+
+QString CreateTableSql(const TableDef& table) {
+    QStringList columns;
+    for (const ColumnDef& c : table.columns)
+        columns << QStringLiteral("  ") + ColumnSql(c);
+    return QStringLiteral("CREATE TABLE %1 (\n%2\n)")
+        .arg(QuoteIdentifier(QString::fromLatin1(table.name)), columns.join(QLatin1String(",\n")));
+}
+
+} // namespace dornave::store

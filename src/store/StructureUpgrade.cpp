@@ -1,0 +1,54 @@
+#include "store/StructureUpgrade.h"
+
+#include "store/Database.h"
+#include "store/Transaction.h"
+
+namespace dornave::store {
+
+namespace {
+
+QList<const ColumnDef*> MissingColumns(const Database& db, Upgrade upgrade) {
+    const TableDef& table = UpgradeTable(upgrade);
+    const QStringList present = db.columnsOf(QString::fromLatin1(table.name));
+    QList<const ColumnDef*> missing;
+    for (const ColumnDef& c : table.columns)
+        if (c.addedBy == upgrade && !present.contains(QLatin1String(c.name), Qt::CaseInsensitive))
+            missing << &c;
+    return missing;
+}
+
+} // namespace
+
+bool StructureUpgrade::isApplied(Upgrade upgrade) const {
+    return MissingColumns(db_, upgrade).isEmpty();
+}
+
+QList<Upgrade> StructureUpgrade::missing() const {
+    QList<Upgrade> result;
+    for (Upgrade u : kAllUpgrades)
+        if (!isApplied(u))
+            result << u;
+    return result;
+}
+
+bool StructureUpgrade::apply(Upgrade upgrade) {
+    const QList<const ColumnDef*> columns = MissingColumns(db_, upgrade);
+    if (columns.isEmpty())
+        return false;
+    const QString table = QuoteIdentifier(QString::fromLatin1(UpgradeTable(upgrade).name));
+    Transaction transaction(db_);
+    for (const ColumnDef* c : columns)
+        db_.exec(QStringLiteral("ALTER TABLE %1 ADD COLUMN %2").arg(table, ColumnSql(*c)));
+    transaction.commit();
+    return true;
+}
+
+QList<Upgrade> StructureUpgrade::applyAll() {
+    QList<Upgrade> changed;
+    for (Upgrade u : kAllUpgrades)
+        if (apply(u))
+            changed << u;
+    return changed;
+}
+
+} // namespace dornave::store

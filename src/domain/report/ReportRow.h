@@ -1,5 +1,7 @@
 #pragma once
 
+#include "domain/common/CaseKind.h"
+
 #include <chrono>
 #include <cstdint>
 #include <map>
@@ -10,7 +12,7 @@
 
 namespace dornave::domain::report {
 
-enum class CaseKind { Incapacity, Csed, Gyed };
+using domain::CaseKind;
 
 using ReportDate = std::chrono::year_month_day;
 

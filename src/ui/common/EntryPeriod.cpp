@@ -1,0 +1,37 @@
+#include "ui/common/EntryPeriod.h"
+
+#include "domain/common/Period.h"
+#include "store/MasterDataRepository.h"
+#include "store/PeriodLogRepository.h"
+#include "ui/common/MessageBox.h"
+
+namespace dornave::ui {
+
+QString EntryPeriod::quarterName() const {
+    const std::string_view name = domain::QuarterName(negyed);
+    return QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
+}
+
+std::optional<EntryPeriod> OpenPeriodForEntry(store::Database& db, domain::CaseKind kind,
+                                              QWidget* parent,
+                                              const std::function<void()>& openSetup) {
+    store::PeriodLogRepository log(db, kind);
+    if (kind == domain::CaseKind::Incapacity && log.rowCount() == 0) {
+        openSetup();
+        return std::nullopt;
+    }
+    if (!log.qEv())
+        log.AppendNextPeriod();
+    const auto open = log.qEv();
+    const auto master = store::MasterDataRepository(db).first();
+    if (!open || !master) {
+        MessageBox::inform(parent, MessageBox::Caption::InformacioUpper,
+                           QStringLiteral("Hiba a munkáltatói adatoknál, vagy a napló fájlban! "
+                                          "Ellenőrizze a törzsadatot!"));
+        return std::nullopt;
+    }
+    return EntryPeriod{QString::fromStdString(open->ev), open->negyed, master->nyilv_szam,
+                       master->kif, open->sorszam + 1};
+}
+
+} // namespace dornave::ui

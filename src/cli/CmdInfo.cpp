@@ -29,6 +29,10 @@ void PrintOpenPeriods(CliContext& ctx, store::Database& db) {
     ctx.out << "Nyitott időszakok:\n";
     for (domain::CaseKind kind : domain::kAllCaseKinds) {
         ctx.out << "  " << Utf8(domain::DisplayName(kind)) << ": ";
+        if (!db.hasTable(Utf8(domain::TablesOf(kind).log))) {
+            ctx.out << "nincs napló tábla\n";
+            continue;
+        }
         const auto open = store::PeriodLogRepository(db, kind).qEv();
         if (open)
             ctx.out << QString::fromStdString(open->ev) << '/' << open->negyed

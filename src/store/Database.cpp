@@ -15,6 +15,7 @@ namespace dornave::store {
 
 namespace {
 
+// Holds the one Argon2id hash of the password setting.
 const QString kPasswordTable = QStringLiteral("jelszo");
 
 QString EngineText(const QSqlError& error) {
@@ -69,6 +70,8 @@ void Database::connect(const QString& path) {
     try {
         // Per-connection settings; a file that is not an SQLite database fails here.
         exec(QStringLiteral("PRAGMA foreign_keys = ON"));
+        // Views and CHECKs of a file from elsewhere may call only harmless functions.
+        exec(QStringLiteral("PRAGMA trusted_schema = OFF"));
         exec(QStringLiteral("SELECT count(*) FROM sqlite_master"));
     } catch (const StoreError& e) {
         close();
@@ -96,7 +99,7 @@ void Database::open(const QString& path, const QString& password) {
 void Database::checkPassword(const QString& password) const {
     QVariant hash;
     if (hasTable(kPasswordTable))
-        hash = scalar(QStringLiteral("SELECT hash FROM jelszo"));
+        hash = scalar(QStringLiteral("SELECT hash FROM %1").arg(kPasswordTable));
     if (!hash.isValid() || hash.isNull())
         throw StoreError(StoreError::Reason::NotADatabase,
                          QStringLiteral("Az állomány nem DORNAVE adatbázis: %1").arg(path_));
@@ -133,8 +136,8 @@ void Database::create(const QString& path, const QString& password) {
             exec(CreateTableSql(table));
         for (const QString& view : CreateViewStatements())
             exec(view);
-        exec(QStringLiteral("CREATE TABLE jelszo (hash TEXT NOT NULL)"));
-        exec(QStringLiteral("INSERT INTO jelszo (hash) VALUES (?)"), {hash});
+        exec(QStringLiteral("CREATE TABLE %1 (hash TEXT NOT NULL)").arg(kPasswordTable));
+        exec(QStringLiteral("INSERT INTO %1 (hash) VALUES (?)").arg(kPasswordTable), {hash});
         transaction.commit();
     } catch (...) {
         close();

@@ -29,7 +29,6 @@ public:
 
     bool isOpen() const { return open_; }
     const QString& path() const { return path_; } // absolute path of the open file
-    const QString& connectionName() const { return name_; }
     QSqlDatabase connection() const;
 
     // Prepares `sql`, binds `values` by position and runs it. A QDate is stored as ISO text, a

@@ -52,7 +52,7 @@ void Database::connect(const QString& path, Access access) {
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name_);
         db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_URI"));
-        // mode=rw: a file that vanished in the meantime is not silently created empty.
+        // Never mode=rwc: a file that vanished in the meantime is not silently created empty.
         db.setDatabaseName(
             QUrl::fromLocalFile(absolute).toString(QUrl::FullyEncoded) +
             (access == Access::ReadOnly ? QStringLiteral("?mode=ro") : QStringLiteral("?mode=rw")));

@@ -36,7 +36,6 @@ void ConversionWindow::progress(int done, int total) {
         if (const QScreen* screen = QGuiApplication::primaryScreen())
             move(screen->availableGeometry().center() - rect().center());
         show();
-        raise();
         // Once, before the copy starts, so that the window is mapped and painted.
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     }

@@ -13,6 +13,7 @@ const std::map<QString, CliCommand>& commands() {
         // Each command's module adds its line here.
         {QStringLiteral("info"), CmdInfo},
         {QStringLiteral("init"), CmdInit},
+        {QStringLiteral("takeover"), CmdTakeover},
     };
     return table;
 }

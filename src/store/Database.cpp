@@ -44,7 +44,7 @@ QSqlDatabase Database::connection() const {
     return QSqlDatabase::database(name_, false);
 }
 
-void Database::connect(const QString& path) {
+void Database::connect(const QString& path, Access access) {
     close();
     if (QSqlDatabase::contains(name_))
         throw StoreError(StoreError::Reason::Engine,
@@ -53,9 +53,10 @@ void Database::connect(const QString& path) {
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name_);
         db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_URI"));
-        // mode=rw: a file that vanished in the meantime is not silently created empty.
-        db.setDatabaseName(QUrl::fromLocalFile(absolute).toString(QUrl::FullyEncoded) +
-                           QStringLiteral("?mode=rw"));
+        // Never mode=rwc: a file that vanished in the meantime is not silently created empty.
+        db.setDatabaseName(
+            QUrl::fromLocalFile(absolute).toString(QUrl::FullyEncoded) +
+            (access == Access::ReadOnly ? QStringLiteral("?mode=ro") : QStringLiteral("?mode=rw")));
         if (!db.open()) {
             const QSqlError error = db.lastError();
             db = QSqlDatabase();
@@ -81,13 +82,13 @@ void Database::connect(const QString& path) {
     }
 }
 
-void Database::open(const QString& path, const QString& password) {
+void Database::open(const QString& path, const QString& password, Access access) {
     close();
     if (!QFileInfo::exists(path))
         throw StoreError(StoreError::Reason::Missing,
                          QStringLiteral("Az adatbázis nem található: %1")
                              .arg(QFileInfo(path).absoluteFilePath()));
-    connect(path);
+    connect(path, access);
     try {
         checkPassword(password);
     } catch (...) {
@@ -130,7 +131,7 @@ void Database::create(const QString& path, const QString& password) {
     }
     file.close();
     try {
-        connect(absolute);
+        connect(absolute, Access::ReadWrite);
         Transaction transaction(*this);
         for (const TableDef& table : Tables())
             exec(CreateTableSql(table));

@@ -9,4 +9,9 @@ using CliCommand = int (*)(CliContext&);
 int CmdInit(CliContext& ctx);
 int CmdInfo(CliContext& ctx);
 
+// check|amounts for the childcare kinds: ctx.args is "csed"|"gyed" followed by YEAR QUARTER
+// SERIAL or --all (CmdCheckChildcare.cpp).
+int CmdCheckChildcare(CliContext& ctx);
+int CmdAmountsChildcare(CliContext& ctx);
+
 } // namespace dornave::cli

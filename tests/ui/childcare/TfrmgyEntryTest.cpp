@@ -1,6 +1,7 @@
 #include "ChildcareFormTest.h"
 
 #include "domain/childcare/MonthlyComputation.h"
+#include "ui/common/DateEdit.h"
 #include "ui/common/ErrorPage.h"
 
 #include <QPlainTextEdit>
@@ -263,6 +264,50 @@ TEST_F(TfrmgyEntryTest, FaultyRecordShowsTheErrorPage) {
     EXPECT_TRUE(form().isVisible());
     EXPECT_TRUE(rows(CaseKind::Csed).isEmpty());
     EXPECT_EQ(logSerial(CaseKind::Csed), 120);
+}
+
+TEST_F(TfrmgyEntryTest, OngoingCaseOfTheFourthQuarterHasNoEnd) {
+    form().openForNew(ChildcareKind::Gyed, openPeriod(CaseKind::Gyed, "2023", 4, 0));
+    showForm();
+    field<QLineEdit>("mefolyveg")->setText("2023.12.01");
+    enter("metaj", "123456788");
+    PressEnter(Focused(), Qt::ShiftModifier); // back, and on again
+    EXPECT_EQ(Focused(), field("metaj"));
+    enter("metaj", "");
+    enter("nev", "");
+    enter("estatus", "2");
+    EXPECT_EQ(Focused(), field("cbnem"));
+    EXPECT_FALSE(field("mefolyveg")->isEnabled());
+    EXPECT_EQ(field<DateEdit>("mefolyveg")->dateText(), DateEdit::EmptyText);
+    EXPECT_EQ(form().napok(), 0);
+}
+
+TEST_F(TfrmgyEntryTest, FailedAppendKeepsTheValuesAndTheSerial) {
+    openCsed();
+    domain::childcare::ChildcareRecord rec = form().record();
+    rec.statusz = "1";
+    rec.taj = "123456788";
+    rec.nem = "2";
+    rec.szul_dat = "1990.05.05";
+    rec.bizt_jogv_tip = 1;
+    rec.jogvisz = "1";
+    rec.varhszul = "2023.07.20";
+    rec.fk = "2023.07.01";
+    rec.fv = "2023.09.30";
+    rec.ujra = "1";
+    rec.napalap = " 10000,00";
+    rec.jovtip = "1";
+    rec.teljossz = 920000;
+    form().fields().show(rec);
+    // The period was closed meanwhile: there is no open row to count the record in.
+    store::PeriodLogRepository(db, CaseKind::Csed).naplo("2023", 3);
+    boxes.answer(MessageBox::Answer::Ok);
+    field<QPushButton>("btnrogz")->click();
+    EXPECT_EQ(shownTexts(), QStringList{"Információ|Az adatok rögzítése sikertelen!"});
+    EXPECT_TRUE(form().isVisible());
+    EXPECT_TRUE(rows(CaseKind::Csed).isEmpty());
+    EXPECT_EQ(label("label29"), "121");
+    EXPECT_EQ(field<QLineEdit>("enapi")->text(), " 10000,00");
 }
 
 TEST_F(TfrmgyEntryTest, CloseOnlyThroughBezarWithoutCheckingTheTaj) {

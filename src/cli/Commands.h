@@ -10,4 +10,9 @@ int CmdInit(CliContext& ctx);
 int CmdInfo(CliContext& ctx);
 int CmdTakeover(CliContext& ctx);
 
+// check|amounts for the childcare kinds: ctx.args is "csed"|"gyed" followed by YEAR QUARTER
+// SERIAL or --all (CmdCheckChildcare.cpp).
+int CmdCheckChildcare(CliContext& ctx);
+int CmdAmountsChildcare(CliContext& ctx);
+
 } // namespace dornave::cli

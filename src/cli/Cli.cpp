@@ -13,6 +13,7 @@ const std::map<QString, CliCommand>& commands() {
         // Each command's module adds its line here.
         {QStringLiteral("info"), CmdInfo},
         {QStringLiteral("init"), CmdInit},
+        {QStringLiteral("report"), CmdReport},
     };
     return table;
 }
@@ -27,6 +28,11 @@ int usage(QTextStream& err) {
 }
 
 } // namespace
+
+bool NeedsPainting(const QStringList& arguments) {
+    return arguments.contains(QStringLiteral("report")) &&
+           arguments.contains(QStringLiteral("--letters"));
+}
 
 int runCli(const QStringList& arguments, QTextStream& out, QTextStream& err) {
     QStringList rest = arguments;

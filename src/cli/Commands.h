@@ -8,5 +8,6 @@ using CliCommand = int (*)(CliContext&);
 
 int CmdInit(CliContext& ctx);
 int CmdInfo(CliContext& ctx);
+int CmdReport(CliContext& ctx);
 
 } // namespace dornave::cli

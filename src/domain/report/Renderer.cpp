@@ -1,5 +1,7 @@
 #include "domain/report/Renderer.h"
 
+#include "domain/report/LayoutBuild.h"
+
 #include <cstdio>
 
 namespace dornave::domain::report {
@@ -339,6 +341,14 @@ Rendered<ReportRecord> RenderRecord(const Layout& layout, const EmployerPrefix& 
         out.text += std::get<std::string>(text);
     }
     return out;
+}
+
+std::optional<RenderError> CheckEmployerPrefix(const EmployerPrefix& employer) {
+    static constexpr Layout kPrefixOnly{"torzs", build::kPrefix, build::kPrefixLength, {}};
+    const auto record = RenderRecord(kPrefixOnly, employer, {});
+    if (record.ok())
+        return std::nullopt;
+    return record.error();
 }
 
 Rendered<std::vector<ReportRecord>> RenderQuarterFile(CaseKind kind, int reportYear,

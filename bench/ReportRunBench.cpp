@@ -1,7 +1,7 @@
 // The report run of a large quarter: 90,000 incapacity, 9,000 CSED and 9,000 GYED/ÖFD records
 // with a few hundred corrections each, read, rendered, written, flagged and closed.
 
-#include "domain/report/ReportRowsForTest.h"
+#include "domain/report/ExpectedRecordsForTest.h"
 #include "files/ReportRun.h"
 #include "files/ReportRunData.h"
 #include "store/Transaction.h"

@@ -61,7 +61,9 @@ bool ReportRun::runKind(CaseKind kind, int year, int quarter) {
     const QString ev = QString::number(year);
     const QString negyed = QString::number(quarter);
     const store::CaseRepository cases(db_, kind);
-    const std::vector<ReportRow> newRows = ToReportRows(cases.qFloppy(ev, negyed));
+    std::vector<ReportRow> newRows;
+    ReportRowConverter convert;
+    cases.qFloppy(ev, negyed, [&](const store::Row& row) { newRows.push_back(convert(row)); });
     const std::vector<ReportRow> withdrawn = ToReportRows(cases.withdrawnRecords(ev, negyed));
     const auto logRow = store::PeriodLogRepository(db_, kind).qell(ev, quarter);
     const KindTexts& texts = TextsOf(kind);

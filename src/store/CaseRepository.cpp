@@ -126,9 +126,19 @@ int CaseRepository::count(const QString& ev, const QString& negyed) const {
 }
 
 QList<Row> CaseRepository::qFloppy(const QString& ev, const QString& negyed) const {
-    return select(QStringLiteral("SELECT %1 FROM %2 WHERE ev = ? AND negyed = ? ORDER BY rowid")
-                      .arg(ReportColumns(kind_).join(QLatin1String(", ")), cases_),
-                  {ev, negyed});
+    QList<Row> rows;
+    qFloppy(ev, negyed, [&rows](const Row& row) { rows << row; });
+    return rows;
+}
+
+void CaseRepository::qFloppy(const QString& ev, const QString& negyed,
+                             const std::function<void(const Row&)>& each) const {
+    QSqlQuery q =
+        db_.exec(QStringLiteral("SELECT %1 FROM %2 WHERE ev = ? AND negyed = ? ORDER BY rowid")
+                     .arg(ReportColumns(kind_).join(QLatin1String(", ")), cases_),
+                 {ev, negyed});
+    while (q.next())
+        each(q.record());
 }
 
 std::optional<Row> CaseRepository::qKorr_kiir(const QString& ev, const QString& negyed,

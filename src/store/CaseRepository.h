@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <QVariantMap>
 
+#include <functional>
 #include <optional>
 
 namespace dornave::store {
@@ -49,6 +50,9 @@ public:
 
     // qFloppy, qtFloppy, qgFloppy: the records of a quarter with the report's column list.
     QList<Row> qFloppy(const QString& ev, const QString& negyed) const;
+    // The same rows handed over one at a time, so that a large quarter is not held twice.
+    void qFloppy(const QString& ev, const QString& negyed,
+                 const std::function<void(const Row&)>& each) const;
     // qKorr_kiir, qtKorr_kiir, qgKorr_kiir: one record with the deletion record's column list.
     std::optional<Row> qKorr_kiir(const QString& ev, const QString& negyed, int sorszam) const;
     // tajnev, ttajnev, gtajnev: a person's records, newest first (ev, negyed, sorszam, nev,

@@ -7,7 +7,6 @@
 #include <QStringView>
 
 #include <functional>
-#include <optional>
 #include <vector>
 
 namespace dornave::store {

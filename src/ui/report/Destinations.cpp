@@ -34,8 +34,9 @@ QList<Destination> MountedDestinations() {
     QList<Destination> list;
     for (const QStorageInfo& volume : QStorageInfo::mountedVolumes()) {
         const bool device = volume.device().startsWith("/dev/");
+        // Files bound into a container show up as volumes too.
         if (!volume.isValid() || !volume.isReady() || volume.isReadOnly() ||
-            (!device && !volume.isRoot()))
+            (!device && !volume.isRoot()) || !QFileInfo(volume.rootPath()).isDir())
             continue;
         const QString name = volume.displayName();
         const QString root = volume.rootPath();

@@ -16,6 +16,7 @@ const std::map<QString, CliCommand>& commands() {
         {QStringLiteral("info"), CmdInfo},
         {QStringLiteral("init"), CmdInit},
         {QStringLiteral("takeover"), CmdTakeover},
+        {QStringLiteral("report"), CmdReport},
     };
     return table;
 }
@@ -30,6 +31,11 @@ int usage(QTextStream& err) {
 }
 
 } // namespace
+
+bool NeedsPainting(const QStringList& arguments) {
+    return arguments.contains(QStringLiteral("report")) &&
+           arguments.contains(QStringLiteral("--letters"));
+}
 
 int runCli(const QStringList& arguments, QTextStream& out, QTextStream& err) {
     QStringList rest = arguments;

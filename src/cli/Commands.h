@@ -14,5 +14,6 @@ int CmdTakeover(CliContext& ctx);
 // SERIAL or --all (CmdCheckChildcare.cpp).
 int CmdCheckChildcare(CliContext& ctx);
 int CmdAmountsChildcare(CliContext& ctx);
+int CmdReport(CliContext& ctx);
 
 } // namespace dornave::cli

@@ -133,8 +133,10 @@ void Tfrmgy::installRules() {
     });
 }
 
-bool Tfrmgy::leaveTaj() {
-    TajEdit* taj = fields_->metaj;
+namespace {
+
+// A complete TAJ turns green when valid, yellow when not; an incomplete one just keeps the focus.
+bool AcceptTaj(TajEdit* taj) {
     if (!taj->isComplete())
         return false;
     if (!taj->isValid()) {
@@ -142,20 +144,20 @@ bool Tfrmgy::leaveTaj() {
         return false;
     }
     FieldColours::markAccepted(taj);
+    return true;
+}
+
+} // namespace
+
+bool Tfrmgy::leaveTaj() {
+    if (!AcceptTaj(fields_->metaj))
+        return false;
     lookUpPerson();
     return true;
 }
 
 bool Tfrmgy::leaveChildTaj() {
-    TajEdit* taj = fields_->megytaj;
-    if (!taj->isComplete())
-        return false;
-    if (!taj->isValid()) {
-        FieldColours::markFaulty(taj);
-        return false;
-    }
-    FieldColours::markAccepted(taj);
-    return true;
+    return AcceptTaj(fields_->megytaj);
 }
 
 // The newest record of the person fills the name and the date of birth, and in GYED mode the sex

@@ -106,8 +106,4 @@ bool NavBar::isExpandable(int group) const {
     return groups_[group].expandable;
 }
 
-QToolButton* NavBar::header(int group) const {
-    return groups_[group].header;
-}
-
 } // namespace dornave::ui

@@ -30,7 +30,6 @@ public:
     void setExpandable(int group, bool expandable);
     bool isExpanded(int group) const;
     bool isExpandable(int group) const;
-    QToolButton* header(int group) const;
 
 private:
     struct Group {

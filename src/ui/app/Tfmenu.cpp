@@ -173,7 +173,7 @@ void Tfmenu::closeEvent(QCloseEvent* event) {
 
 void Tfmenu::mousePressEvent(QMouseEvent* event) {
     // The whole free surface drags the window, as its caption would.
-    if (QWindow* window = windowHandle())
+    if (QWindow* window = windowHandle(); window && event->button() == Qt::LeftButton)
         window->startSystemMove();
     QWidget::mousePressEvent(event);
 }

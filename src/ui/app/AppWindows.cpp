@@ -5,9 +5,12 @@
 #include "store/PeriodLogRepository.h"
 #include "ui/app/StoreErrorReport.h"
 #include "ui/app/TStart.h"
+#include "ui/app/TakeOverFlow.h"
 #include "ui/app/Tm_bevit.h"
+#include "ui/childcare/ChildcareEntry.h"
 #include "ui/common/EntryPeriod.h"
 #include "ui/common/MessageBox.h"
+#include "ui/report/Tkuldes.h"
 
 #include <QTimer>
 
@@ -37,6 +40,16 @@ AppWindows::AppWindows(store::Database& db)
       activation_(db, *menu_, [this](CaseKind kind) { showSetup(kind); }) {
     menu_->setAfterModal([this] { activate(); });
     connectItem(Item::Torzsadat, [this] { showMasterData(); });
+    activation_.setTakeOver([this] {
+        TakeOverFlow(
+            db_, [this] { showMasterData(); }, menu_.get())
+            .run();
+    });
+    for (CaseKind kind : {CaseKind::Csed, CaseKind::Gyed})
+        connectEntryForm(kind, [this, kind](const EntryPeriod& period) {
+            EnterChildcareRecords(db_, kind, period, menu_.get());
+        });
+    connectReportWindow([this] { OpenReportRun(db_, menu_.get()); });
     updateEntryItems();
 }
 

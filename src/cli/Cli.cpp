@@ -11,6 +11,8 @@ namespace {
 const std::map<QString, CliCommand>& commands() {
     static const std::map<QString, CliCommand> table = {
         // Each command's module adds its line here.
+        {QStringLiteral("amounts"), CmdAmounts},
+        {QStringLiteral("check"), CmdCheck},
         {QStringLiteral("info"), CmdInfo},
         {QStringLiteral("init"), CmdInit},
     };

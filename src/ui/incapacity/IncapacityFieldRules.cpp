@@ -102,11 +102,6 @@ void IncapacityFieldRules::loaded() {
     chosenCategory_ = f_.category();
     lastExpected_.reset();
     applyEnabling(Left::Loaded);
-    recomputeDistributable();
-}
-
-void IncapacityFieldRules::recomputeDistributableDays() {
-    recomputeDistributable();
 }
 
 void IncapacityFieldRules::addRules(FieldExitRules* rules) {
@@ -229,7 +224,7 @@ bool IncapacityFieldRules::leaveEnd() {
     const auto from = start();
     if (read.date < EarliestEnd || (from && read.date < *from) || read.date > quarterEnd())
         return false;
-    if (!recomputeDistributable()) {
+    if (!recomputeDistributableDays()) {
         for (QLineEdit* field : {f_.b13, f_.b14, f_.b15, f_.b16})
             field->setText(Zero);
         f_.enap->setText(QString::number(calendarDays()));
@@ -246,7 +241,7 @@ bool IncapacityFieldRules::leaveSickLeaveDays() {
         return true;
     if (Days(f_.b13) == 0 && f_.categoryIn({1, 3}))
         return refuse(NotAllowed);
-    if (!recomputeDistributable())
+    if (!recomputeDistributableDays())
         return refuse(NotAllowed);
     const auto to = end();
     const int most = to && to->year() != from->year() ? 30 : 15;
@@ -255,7 +250,7 @@ bool IncapacityFieldRules::leaveSickLeaveDays() {
 
 bool IncapacityFieldRules::leaveSickPayDays(QLineEdit* field) {
     ZeroIfEmpty(field);
-    return recomputeDistributable() || refuse(NotAllowed);
+    return recomputeDistributableDays() || refuse(NotAllowed);
 }
 
 bool IncapacityFieldRules::leaveAccidentDays() {
@@ -283,7 +278,7 @@ bool IncapacityFieldRules::leaveActivity() {
         f_.b19->setCurrentIndex(-1);
         for (QLineEdit* field : {f_.b14, f_.b15, f_.b16})
             field->setText(Zero);
-        recomputeDistributable();
+        recomputeDistributableDays();
         enablePassiveDays();
         return false;
     }
@@ -490,7 +485,7 @@ void IncapacityFieldRules::updateBenefitTypeDigits() {
     f_.b23->setDigitRange('1', startText() <= LastOldBenefitTypes ? '7' : '5');
 }
 
-bool IncapacityFieldRules::recomputeDistributable() {
+bool IncapacityFieldRules::recomputeDistributableDays() {
     const int sickPay = Days(f_.b14) + Days(f_.b15) + Days(f_.b16);
     const int taken = Days(f_.b13) + sickPay;
     const int calendar = calendarDays();

@@ -33,15 +33,15 @@ public:
 
     // The form's current period: its year decides the 2016 rule, its quarter end the latest date.
     void setPeriod(const QString& ev, int negyed);
-    // A loaded record: the fields its type, category, activity and character enable, the
-    // distributable days, and no expected amount from an earlier record.
+    // A loaded record: the fields its type, category, activity and character enable, and no
+    // expected amount from an earlier record.
     void loaded();
     // An empty form for the next record: no category chosen yet, and no expected amount from the
     // record before.
     void newRecord();
-    void recomputeDistributableDays();
-
-    Tfeorok* feorWindow() const { return feorok_; }
+    // Sick-leave + 50 % + 60 % + hospital days against the calendar days; false when they do not
+    // fit, the distributable days unchanged then.
+    bool recomputeDistributableDays();
 
 private:
     void addRules(FieldExitRules* rules);
@@ -76,9 +76,6 @@ private:
     void onCharacterChosen();
     void updateBenefitTypeDigits();
 
-    // Sick-leave + 50 % + 60 % + hospital days against the calendar days; false when they do not
-    // fit, the distributable days unchanged then.
-    bool recomputeDistributable();
     int calendarDays() const;
     std::optional<QDate> start() const;
     std::optional<QDate> end() const;

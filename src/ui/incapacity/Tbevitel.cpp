@@ -70,10 +70,6 @@ Tbevitel::Tbevitel(store::Database& db, QWidget* parent)
     connect(bezar_, &QPushButton::clicked, this, &Tbevitel::askToClose);
 }
 
-Tfeorok* Tbevitel::feorWindow() const {
-    return rules_->feorWindow();
-}
-
 void Tbevitel::openForNewEntry(const EntryPeriod& period) {
     open(Mode::NewEntry, period);
     setWindowTitle(QStringLiteral("ADATBEVITEL"));

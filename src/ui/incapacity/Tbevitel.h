@@ -17,7 +17,6 @@ namespace dornave::ui {
 class CloseGuard;
 class IncapacityFieldRules;
 class IncapacityFields;
-class Tfeorok;
 
 // The incapacity entry form: new records of the open period one after the other
 // ("ADATBEVITEL"), one stored record changed in place ("MÓDOSÍTÁS"), or a reported record's
@@ -37,12 +36,10 @@ public:
     // `openPeriod` names the open period and its next serial.
     void openForCorrection(const EntryPeriod& openPeriod, const domain::IncapacityRecord& record);
 
-    Mode mode() const { return mode_; }
     // Whether a record was stored or saved since the form was opened.
     bool stored() const { return stored_; }
 
     IncapacityFields* fields() const { return fields_; }
-    Tfeorok* feorWindow() const;
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -10,6 +10,7 @@
 #include "ui/common/ErrorPage.h"
 #include "ui/common/TajEdit.h"
 #include "ui/incapacity/IncapacityFields.h"
+#include "ui/incapacity/IncapacityWindows.h"
 #include "ui/incapacity/Tfeorok.h"
 
 #include <QLabel>
@@ -219,6 +220,16 @@ TEST_F(TbevitelTest, RefusedFieldsKeepTheFocus) {
              f.b11->setText("2023.02.01");
          },
          [](IncapacityFields& f) { return f.b23; }, "3", "A mező értéke csak 1 vagy 2 lehet"},
+        {"passive right without an accident", sickPay, [](IncapacityFields& f) { return f.b19; },
+         "2", "Passzív jogú ellátás, csak baleseti táppénz esetén lehet!"},
+        {"child's TAJ with a wrong check digit",
+         [sickPay](IncapacityFields& f) {
+             sickPay(f);
+             Choose(f.b20, 5);
+             f.b21->setEnabled(true);
+             f.b22->setEnabled(true);
+         },
+         [](IncapacityFields& f) { return f.b21; }, "123456789", ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -408,7 +419,45 @@ TEST_F(TbevitelTest, CategoryEnablesItsFields) {
     }
 }
 
+TEST_F(TbevitelTest, CharacterWithoutCategoryGoesBackToTheCategory) {
+    ASSERT_TRUE(f.moveTo(f.b20));
+    Type(f.b20, "8");
+    EXPECT_EQ(Focused(), f.b10);
+    EXPECT_EQ(f.currentIndex(), 0);
+    EXPECT_EQ(f.b20->currentIndex(), -1);
+}
+
 class TbevitelModificationTest : public IncapacityUiTest {};
+
+TEST_F(TbevitelModificationTest, CorrectionIsStoredAsANewRecordOfTheOpenPeriod) {
+    domain::IncapacityRecord reported = domain::testing::AccidentCase();
+    reported.ev = "2022";
+    reported.negyed = "3";
+    reported.sorszam = 12;
+    QVariantMap values = store::IncapacityRowValues(reported);
+    values.insert("floppy", "1");
+    store::CaseRepository(db, CaseKind::Incapacity).append(values);
+
+    bool stored = false;
+    WhenShown<Tbevitel>(
+        [](Tbevitel* form) {
+            ASSERT_TRUE(Activate(form));
+            EXPECT_EQ(form->windowTitle(), "KORREKCIÓ");
+            EXPECT_EQ(form->findChild<QLabel*>("sorszam")->text(), "1");
+            QTest::mouseClick(form->findChild<QPushButton*>("rogzit"), Qt::LeftButton);
+        },
+        stored);
+    EXPECT_TRUE(CorrectIncapacityRecord(db, openPeriod(), "2022", "3", 12, nullptr));
+    EXPECT_TRUE(stored);
+
+    domain::IncapacityRecord copy = reported;
+    copy.ev = "2023";
+    copy.negyed = "1";
+    copy.sorszam = 1;
+    EXPECT_EQ(store::IncapacityRecords(db).find("2023", "1", 1), copy);
+    EXPECT_EQ(store::IncapacityRecords(db).find("2022", "3", 12), reported);
+    EXPECT_EQ(store::PeriodLogRepository(db, CaseKind::Incapacity).qEv()->sorszam, 1);
+}
 
 TEST_F(TbevitelModificationTest, StoredRecordIsLoadedAsItIs) {
     domain::IncapacityRecord r = domain::testing::AccidentCase();

@@ -22,22 +22,24 @@ QJsonValue Amount(const std::optional<std::int64_t>& amount) {
 
 } // namespace
 
-CaseVerdict CheckIncapacity(store::Database&, const store::Row& row) {
+bool CheckIncapacity(store::Database&, const store::Row& row, JsonObject& json) {
     const domain::IncapacityCheckResult result =
         domain::CheckIncapacityRecord(store::IncapacityRecordFromRow(row));
-    return {{{"storable", result.storable}, {"lines", Texts(result.lines)}}, result.storable};
+    json.add(QStringLiteral("storable"), result.storable)
+        .add(QStringLiteral("lines"), Texts(result.lines));
+    return result.storable;
 }
 
-CaseVerdict IncapacityAmounts(store::Database&, const store::Row& row) {
+bool IncapacityAmounts(store::Database&, const store::Row& row, JsonObject& json) {
     const domain::IncapacityRecord record = store::IncapacityRecordFromRow(row);
     const std::string gross = record.tp_osszeg ? std::to_string(*record.tp_osszeg) : std::string();
     const domain::ExpectedSickPayResult result =
         domain::CheckExpectedSickPay(record, gross, std::nullopt);
-    return {{{"expected", Amount(result.expected)},
-             {"lower", Amount(result.lower)},
-             {"upper", Amount(result.upper)},
-             {"warnings", Texts(result.warnings)}},
-            result.warnings.empty()};
+    json.add(QStringLiteral("expected"), Amount(result.expected))
+        .add(QStringLiteral("lower"), Amount(result.lower))
+        .add(QStringLiteral("upper"), Amount(result.upper))
+        .add(QStringLiteral("warnings"), Texts(result.warnings));
+    return result.warnings.empty();
 }
 
 } // namespace dornave::cli

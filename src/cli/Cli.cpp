@@ -11,10 +11,9 @@ namespace {
 const std::map<QString, CliCommand>& commands() {
     static const std::map<QString, CliCommand> table = {
         // Each command's module adds its line here.
-        {QStringLiteral("amounts"), CmdAmounts},
-        {QStringLiteral("check"), CmdCheck},
-        {QStringLiteral("info"), CmdInfo},
-        {QStringLiteral("init"), CmdInit},
+        {QStringLiteral("amounts"), CmdAmounts},   {QStringLiteral("check"), CmdCheck},
+        {QStringLiteral("info"), CmdInfo},         {QStringLiteral("init"), CmdInit},
+        {QStringLiteral("takeover"), CmdTakeover}, {QStringLiteral("report"), CmdReport},
     };
     return table;
 }
@@ -29,6 +28,11 @@ int usage(QTextStream& err) {
 }
 
 } // namespace
+
+bool NeedsPainting(const QStringList& arguments) {
+    return arguments.contains(QStringLiteral("report")) &&
+           arguments.contains(QStringLiteral("--letters"));
+}
 
 int runCli(const QStringList& arguments, QTextStream& out, QTextStream& err) {
     QStringList rest = arguments;

@@ -15,6 +15,10 @@ struct CliContext {
     QTextStream& err;
 };
 
+// Whether the command line asks for painting (the cover letters of a report run as PDF), which
+// needs a GUI application; it runs on the offscreen platform, so no display is needed.
+bool NeedsPainting(const QStringList& arguments);
+
 int runCli(const QStringList& arguments, QTextStream& out, QTextStream& err);
 
 } // namespace dornave::cli

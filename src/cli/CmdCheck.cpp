@@ -28,6 +28,8 @@ struct CaseKindChecks {
 const CaseKindChecks kKinds[] = {
     // Each case kind's module adds its line here.
     {"incapacity", CaseKind::Incapacity, CheckIncapacity, IncapacityAmounts},
+    {"csed", CaseKind::Csed, CheckCsed, CsedAmounts},
+    {"gyed", CaseKind::Gyed, CheckGyed, GyedAmounts},
 };
 
 const CaseKindChecks* FindKind(const QString& name) {
@@ -40,9 +42,8 @@ int Usage(CliContext& ctx, const QString& command) {
     QStringList kinds;
     for (const CaseKindChecks& k : kKinds)
         kinds << QString::fromLatin1(k.name);
-    const QString head =
-        QStringLiteral("Használat: dornave-cli [--db FÁJL] ") + command + u' ' + kinds.join(u'|');
-    ctx.err << head << " ÉV NEGYEDÉV SORSZÁM\n" << head << " --all\n";
+    ctx.err << "Használat: dornave-cli [--db FÁJL] " << command << ' ' << kinds.join(u'|')
+            << " (ÉV NEGYEDÉV SORSZÁM | --all)\n";
     return kUsage;
 }
 
@@ -76,13 +77,12 @@ int CheckAll(CliContext& ctx, store::Database& db, CaseKind kind, CaseCheck chec
     std::stable_sort(rows.begin(), rows.end(), InKeyOrder);
     bool allPassed = true;
     for (const store::Row& row : rows) {
-        const CaseVerdict verdict = check(db, row);
-        JsonFields fields{{"ev", row.value("ev").toString()},
-                          {"negyed", row.value("negyed").toString()},
-                          {"sorszam", row.value("sorszam").toLongLong()}};
-        fields << verdict.fields;
-        ctx.out << JsonObjectLine(fields) << '\n';
-        allPassed = allPassed && verdict.passed;
+        JsonObject json;
+        json.add(QStringLiteral("ev"), row.value("ev").toString())
+            .add(QStringLiteral("negyed"), row.value("negyed").toString())
+            .add(QStringLiteral("sorszam"), row.value("sorszam").toLongLong());
+        allPassed = check(db, row, json) && allPassed;
+        ctx.out << json.text() << '\n';
     }
     return allPassed ? kSuccess : kRefused;
 }
@@ -94,9 +94,10 @@ int CheckOne(CliContext& ctx, store::Database& db, CaseKind kind, CaseCheck chec
         ctx.err << "Nincs ilyen tétel!\n";
         return kRefused;
     }
-    const CaseVerdict verdict = check(db, rows.first());
-    ctx.out << JsonObjectLine(verdict.fields) << '\n';
-    return verdict.passed ? kSuccess : kRefused;
+    JsonObject json;
+    const bool passed = check(db, rows.first(), json);
+    ctx.out << json.text() << '\n';
+    return passed ? kSuccess : kRefused;
 }
 
 // check|amounts KIND (YEAR QUARTER SERIAL | --all)

@@ -1,5 +1,6 @@
 #include "cli/CliDatabase.h"
 #include "cli/Commands.h"
+#include "store/CaseTables.h"
 #include "store/Database.h"
 #include "store/PeriodLogRepository.h"
 #include "store/Schema.h"
@@ -9,10 +10,6 @@
 namespace dornave::cli {
 
 namespace {
-
-QString Utf8(std::string_view s) {
-    return QString::fromUtf8(s.data(), qsizetype(s.size()));
-}
 
 void PrintStructure(CliContext& ctx, store::Database& db) {
     QStringList missing;
@@ -28,7 +25,11 @@ void PrintStructure(CliContext& ctx, store::Database& db) {
 void PrintOpenPeriods(CliContext& ctx, store::Database& db) {
     ctx.out << "Nyitott időszakok:\n";
     for (domain::CaseKind kind : domain::kAllCaseKinds) {
-        ctx.out << "  " << Utf8(domain::DisplayName(kind)) << ": ";
+        ctx.out << "  " << store::DisplayNameOf(kind) << ": ";
+        if (!db.hasTable(store::TablesFor(kind).log)) {
+            ctx.out << "nincs napló tábla\n";
+            continue;
+        }
         const auto open = store::PeriodLogRepository(db, kind).qEv();
         if (open)
             ctx.out << QString::fromStdString(open->ev) << '/' << open->negyed

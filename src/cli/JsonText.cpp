@@ -15,11 +15,18 @@ QString ValueText(const QJsonValue& value) {
 
 } // namespace
 
-QString JsonObjectLine(const JsonFields& fields) {
-    QStringList members;
-    for (const auto& [name, value] : fields)
-        members << ValueText(name) + u':' + ValueText(value);
-    return u'{' + members.join(u',') + u'}';
+JsonObject& JsonObject::add(const QString& key, const QJsonValue& value) {
+    members_ << ValueText(key) + u':' + ValueText(value);
+    return *this;
+}
+
+JsonObject& JsonObject::add(const QString& key, const JsonObject& object) {
+    members_ << ValueText(key) + u':' + object.text();
+    return *this;
+}
+
+QString JsonObject::text() const {
+    return u'{' + members_.join(u',') + u'}';
 }
 
 } // namespace dornave::cli

@@ -1,17 +1,21 @@
 #pragma once
 
 #include <QJsonValue>
-#include <QList>
 #include <QString>
-
-#include <utility>
+#include <QStringList>
 
 namespace dornave::cli {
 
-// The members of a JSON object in the order they are written.
-using JsonFields = QList<std::pair<QString, QJsonValue>>;
+// A JSON object whose members keep the order they were added in, written compact on one line.
+// Texts stay UTF-8 as they are (no \u escapes beyond what JSON needs).
+class JsonObject {
+public:
+    JsonObject& add(const QString& key, const QJsonValue& value);
+    JsonObject& add(const QString& key, const JsonObject& object);
+    QString text() const;
 
-// The object on one line, compact, UTF-8 text as it is (no \u escapes beyond what JSON needs).
-QString JsonObjectLine(const JsonFields& fields);
+private:
+    QStringList members_;
+};
 
 } // namespace dornave::cli

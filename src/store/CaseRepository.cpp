@@ -118,10 +118,27 @@ int CaseRepository::count() const {
     return db_.scalar(QStringLiteral("SELECT count(*) FROM %1").arg(cases_)).toInt();
 }
 
+int CaseRepository::count(const QString& ev, const QString& negyed) const {
+    return db_
+        .scalar(QStringLiteral("SELECT count(*) FROM %1 WHERE ev = ? AND negyed = ?").arg(cases_),
+                {ev, negyed})
+        .toInt();
+}
+
 QList<Row> CaseRepository::qFloppy(const QString& ev, const QString& negyed) const {
-    return select(QStringLiteral("SELECT %1 FROM %2 WHERE ev = ? AND negyed = ? ORDER BY rowid")
-                      .arg(ReportColumns(kind_).join(QLatin1String(", ")), cases_),
-                  {ev, negyed});
+    QList<Row> rows;
+    qFloppy(ev, negyed, [&rows](const Row& row) { rows << row; });
+    return rows;
+}
+
+void CaseRepository::qFloppy(const QString& ev, const QString& negyed,
+                             const std::function<void(const Row&)>& each) const {
+    QSqlQuery q =
+        db_.exec(QStringLiteral("SELECT %1 FROM %2 WHERE ev = ? AND negyed = ? ORDER BY rowid")
+                     .arg(ReportColumns(kind_).join(QLatin1String(", ")), cases_),
+                 {ev, negyed});
+    while (q.next())
+        each(q.record());
 }
 
 std::optional<Row> CaseRepository::qKorr_kiir(const QString& ev, const QString& negyed,
@@ -202,6 +219,25 @@ QList<Row> CaseRepository::qKorrekcio(const QString& k_ev, const QString& k_nev)
                   {k_ev, k_nev});
 }
 
+QList<Row> CaseRepository::withdrawnRecords(const QString& k_ev, const QString& k_nev) const {
+    QStringList columns;
+    for (const QString& c : ReportColumns(kind_))
+        columns << QStringLiteral("c.") + c;
+    return select(QStringLiteral("SELECT %1 FROM %2 k JOIN %3 c ON c.ev = k.ev AND c.negyed = "
+                                 "k.negyed AND c.sorszam = CAST(k.sorszam AS INTEGER) WHERE "
+                                 "k.k_ev = ? AND k.k_nev = ? ORDER BY k.rowid, c.rowid")
+                      .arg(columns.join(QLatin1String(", ")), corrections_, cases_),
+                  {k_ev, k_nev});
+}
+
+int CaseRepository::correctionCount(const QString& k_ev, const QString& k_nev) const {
+    return db_
+        .scalar(QStringLiteral("SELECT count(*) FROM %1 WHERE k_ev = ? AND k_nev = ?")
+                    .arg(corrections_),
+                {k_ev, k_nev})
+        .toInt();
+}
+
 int CaseRepository::qKorr_uj(const QString& ev, const QString& negyed, int sorszam) const {
     return db_
         .scalar(QStringLiteral("SELECT count(*) AS menny FROM %1 WHERE %2")
@@ -213,6 +249,11 @@ int CaseRepository::qKorr_uj(const QString& ev, const QString& negyed, int sorsz
 int CaseRepository::floppy_ok(const QString& ev, const QString& negyed) {
     return UpdateRows(db_, corrections_, {{QStringLiteral("k_floppy"), QStringLiteral("1")}},
                       QStringLiteral("ev = ? AND k_nev = ?"), {ev, negyed});
+}
+
+int CaseRepository::flagReportedCorrections(const QString& k_ev, const QString& k_nev) {
+    return UpdateRows(db_, corrections_, {{QStringLiteral("k_floppy"), QStringLiteral("1")}},
+                      QStringLiteral("k_ev = ? AND k_nev = ?"), {k_ev, k_nev});
 }
 
 int CaseRepository::korr_floppy(const QString& ev, const QString& negyed) {

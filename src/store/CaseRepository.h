@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <QVariantMap>
 
+#include <functional>
 #include <optional>
 
 namespace dornave::store {
@@ -45,9 +46,13 @@ public:
     int remove(const QString& ev, const QString& negyed, int sorszam);
     QList<Row> all() const; // stored order
     int count() const;
+    int count(const QString& ev, const QString& negyed) const; // the records of a quarter
 
     // qFloppy, qtFloppy, qgFloppy: the records of a quarter with the report's column list.
     QList<Row> qFloppy(const QString& ev, const QString& negyed) const;
+    // The same rows handed over one at a time, so that a large quarter is not held twice.
+    void qFloppy(const QString& ev, const QString& negyed,
+                 const std::function<void(const Row&)>& each) const;
     // qKorr_kiir, qtKorr_kiir, qgKorr_kiir: one record with the deletion record's column list.
     std::optional<Row> qKorr_kiir(const QString& ev, const QString& negyed, int sorszam) const;
     // tajnev, ttajnev, gtajnev: a person's records, newest first (ev, negyed, sorszam, nev,
@@ -79,12 +84,21 @@ public:
     QList<Row> corrections() const; // stored order
     // qKorrekcio, qtKorrekcio, qgKorrekcio: the entries made in a period, in stored order.
     QList<Row> qKorrekcio(const QString& k_ev, const QString& k_nev) const;
+    // The records withdrawn by the entries made in a period, with the report's column list, in
+    // the entries' stored order: one select for a whole quarterly file. An entry whose record is
+    // gone is left out.
+    QList<Row> withdrawnRecords(const QString& k_ev, const QString& k_nev) const;
+    // The number of entries made in a period.
+    int correctionCount(const QString& k_ev, const QString& k_nev) const;
     // qKorr_uj, qtKorr_uj, qgKorr_uj: the number of entries of one record.
     int qKorr_uj(const QString& ev, const QString& negyed, int sorszam) const;
     // floppy_ok, floppyt_ok, floppyg_ok: entries whose own `ev` is the year and whose `k_nev` is
     // the quarter flagged as reported (the entry's `ev`, not `k_ev`, as the report run has it).
     int floppy_ok(const QString& ev, const QString& negyed);
-    // korr_floppy: the same entries flagged as not reported.
+    // The entries made in a period (`k_ev`, `k_nev`) flagged as reported: the entries whose
+    // deletion records that period's file carries.
+    int flagReportedCorrections(const QString& k_ev, const QString& k_nev);
+    // korr_floppy: the same entries as floppy_ok flagged as not reported.
     int korr_floppy(const QString& ev, const QString& negyed);
 
     // listahoz, listahozt, listahozg: the stored list query (korrekcios, tgyes_lek, gyed_lek).

@@ -19,4 +19,10 @@ inline CaseTables TablesFor(domain::CaseKind kind) {
     return {q(t.cases), q(t.corrections), q(t.log), q(t.list)};
 }
 
+// "Keresőképtelen", "CSED", "GYED, ÖFD".
+inline QString DisplayNameOf(domain::CaseKind kind) {
+    const std::string_view name = domain::DisplayName(kind);
+    return QString::fromUtf8(name.data(), qsizetype(name.size()));
+}
+
 } // namespace dornave::store

@@ -15,6 +15,7 @@ namespace dornave::store {
 
 namespace {
 
+// Holds the one Argon2id hash of the password setting.
 const QString kPasswordTable = QStringLiteral("jelszo");
 
 QString EngineText(const QSqlError& error) {
@@ -43,7 +44,7 @@ QSqlDatabase Database::connection() const {
     return QSqlDatabase::database(name_, false);
 }
 
-void Database::connect(const QString& path) {
+void Database::connect(const QString& path, Access access) {
     close();
     if (QSqlDatabase::contains(name_))
         throw StoreError(StoreError::Reason::Engine,
@@ -52,9 +53,10 @@ void Database::connect(const QString& path) {
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name_);
         db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_URI"));
-        // mode=rw: a file that vanished in the meantime is not silently created empty.
-        db.setDatabaseName(QUrl::fromLocalFile(absolute).toString(QUrl::FullyEncoded) +
-                           QStringLiteral("?mode=rw"));
+        // Never mode=rwc: a file that vanished in the meantime is not silently created empty.
+        db.setDatabaseName(
+            QUrl::fromLocalFile(absolute).toString(QUrl::FullyEncoded) +
+            (access == Access::ReadOnly ? QStringLiteral("?mode=ro") : QStringLiteral("?mode=rw")));
         if (!db.open()) {
             const QSqlError error = db.lastError();
             db = QSqlDatabase();
@@ -69,6 +71,8 @@ void Database::connect(const QString& path) {
     try {
         // Per-connection settings; a file that is not an SQLite database fails here.
         exec(QStringLiteral("PRAGMA foreign_keys = ON"));
+        // Views and CHECKs of a file from elsewhere may call only harmless functions.
+        exec(QStringLiteral("PRAGMA trusted_schema = OFF"));
         exec(QStringLiteral("SELECT count(*) FROM sqlite_master"));
     } catch (const StoreError& e) {
         close();
@@ -78,13 +82,13 @@ void Database::connect(const QString& path) {
     }
 }
 
-void Database::open(const QString& path, const QString& password) {
+void Database::open(const QString& path, const QString& password, Access access) {
     close();
     if (!QFileInfo::exists(path))
         throw StoreError(StoreError::Reason::Missing,
                          QStringLiteral("Az adatbázis nem található: %1")
                              .arg(QFileInfo(path).absoluteFilePath()));
-    connect(path);
+    connect(path, access);
     try {
         checkPassword(password);
     } catch (...) {
@@ -96,7 +100,7 @@ void Database::open(const QString& path, const QString& password) {
 void Database::checkPassword(const QString& password) const {
     QVariant hash;
     if (hasTable(kPasswordTable))
-        hash = scalar(QStringLiteral("SELECT hash FROM jelszo"));
+        hash = scalar(QStringLiteral("SELECT hash FROM %1").arg(kPasswordTable));
     if (!hash.isValid() || hash.isNull())
         throw StoreError(StoreError::Reason::NotADatabase,
                          QStringLiteral("Az állomány nem DORNAVE adatbázis: %1").arg(path_));
@@ -127,14 +131,14 @@ void Database::create(const QString& path, const QString& password) {
     }
     file.close();
     try {
-        connect(absolute);
+        connect(absolute, Access::ReadWrite);
         Transaction transaction(*this);
         for (const TableDef& table : Tables())
             exec(CreateTableSql(table));
         for (const QString& view : CreateViewStatements())
             exec(view);
-        exec(QStringLiteral("CREATE TABLE jelszo (hash TEXT NOT NULL)"));
-        exec(QStringLiteral("INSERT INTO jelszo (hash) VALUES (?)"), {hash});
+        exec(QStringLiteral("CREATE TABLE %1 (hash TEXT NOT NULL)").arg(kPasswordTable));
+        exec(QStringLiteral("INSERT INTO %1 (hash) VALUES (?)").arg(kPasswordTable), {hash});
         transaction.commit();
     } catch (...) {
         close();

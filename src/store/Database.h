@@ -15,13 +15,16 @@ public:
     static inline const QString kMainConnection = QStringLiteral("kStat");
     static inline const QString kOlderConnection = QStringLiteral("kold_stat");
 
+    enum class Access { ReadWrite, ReadOnly };
+
     explicit Database(QString connectionName = kMainConnection);
     ~Database();
     Database(const Database&) = delete;
     Database& operator=(const Database&) = delete;
 
-    // Opens an existing file; it is never created here.
-    void open(const QString& path, const QString& password);
+    // Opens an existing file; it is never created here. ReadOnly opens it so that nothing on
+    // this connection can change it (an older database read for its data).
+    void open(const QString& path, const QString& password, Access access = Access::ReadWrite);
     // Creates a new file (owner read/write only) with every table and stored query of the data
     // store and the hash of `password`; refuses an existing file.
     void create(const QString& path, const QString& password);
@@ -29,7 +32,6 @@ public:
 
     bool isOpen() const { return open_; }
     const QString& path() const { return path_; } // absolute path of the open file
-    const QString& connectionName() const { return name_; }
     QSqlDatabase connection() const;
 
     // Prepares `sql`, binds `values` by position and runs it. A QDate is stored as ISO text, a
@@ -48,7 +50,7 @@ public:
 private:
     friend class Transaction;
 
-    void connect(const QString& path);
+    void connect(const QString& path, Access access);
     void checkPassword(const QString& password) const;
 
     QString name_;

@@ -80,8 +80,9 @@ void PeriodLogRepository::RecordStored() {
     const QSqlQuery q = db_.exec(sql("UPDATE %1 SET sorszam = sorszam + 1 WHERE rowid = (SELECT "
                                      "rowid FROM %1 WHERE zart = 0 ORDER BY rowid LIMIT 1)"));
     if (q.numRowsAffected() != 1)
-        throw StoreError(StoreError::Reason::Refused,
-                         QStringLiteral("Nincs nyitott időszak a(z) %1 naplóban!").arg(table_));
+        throw StoreError(
+            StoreError::Reason::Refused,
+            QStringLiteral("Nincs nyitott időszak a(z) %1 naplójában!").arg(DisplayNameOf(kind_)));
 }
 
 bool PeriodLogRepository::insert(const PeriodLogRow& row) {

@@ -20,12 +20,13 @@ QString CaseListView(domain::CaseKind kind) {
              entry.arg(QStringLiteral("k_nev"), corrections), tables.cases);
 }
 
-// A ratio of the monthly statistics: numerator / (sum of divisors). The divisors "@napok" and
-// "@munkanapok" stand for the calendar days and the Monday-to-Friday days of the month.
+// A ratio of the monthly statistics: numerator / (sum of the divisors given). The divisors
+// "@napok" and "@munkanapok" stand for the calendar days and the Monday-to-Friday days of the
+// month.
 struct Ratio {
     const char* column;
     const char* numerator;
-    std::initializer_list<const char*> divisor;
+    const char* divisor[2];
 };
 
 const Ratio kHaviStat[] = {
@@ -70,7 +71,8 @@ QString HaviStatView() {
     for (const Ratio& r : kHaviStat) {
         QStringList divisor;
         for (const char* d : r.divisor)
-            divisor << Counter(d);
+            if (d)
+                divisor << Counter(d);
         const QString div = divisor.join(QLatin1String(" + "));
         columns << QStringLiteral(
                        "CASE WHEN %1 = 0 THEN 0.0 ELSE round(1.0 * %2 / (%1), 2) END AS %3")

@@ -2,6 +2,7 @@
 #include "store/PasswordHash.h"
 #include "store/StoreError.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -53,6 +54,7 @@ TEST_F(DatabaseFile, OpensWithTheMatchingPasswordSettingOnly) {
     EXPECT_TRUE(other.isOpen());
     EXPECT_EQ(other.path(), QFileInfo(path()).absoluteFilePath());
     EXPECT_EQ(other.scalar(QStringLiteral("PRAGMA foreign_keys")).toInt(), 1);
+    EXPECT_EQ(other.scalar(QStringLiteral("PRAGMA trusted_schema")).toInt(), 0);
 }
 
 TEST_F(DatabaseFile, CreationRefusesAnExistingFileAndLeavesItAlone) {
@@ -95,6 +97,17 @@ TEST_F(DatabaseFile, OpeningAMissingOrForeignFileFailsAndCreatesNothing) {
     EXPECT_EQ(FailureOf([&] { other.open(path(QStringLiteral("idegen.db")), kPassword); }),
               Reason::NotADatabase);
     EXPECT_FALSE(other.isOpen());
+}
+
+TEST_F(DatabaseFile, APathWithBlanksAccentsAndUriCharactersWorks) {
+    QDir(dir.path()).mkdir(QStringLiteral("mappa ő #1?"));
+    const QString odd = path(QStringLiteral("mappa ő #1?/stat 7%20.db"));
+    Database other(QStringLiteral("masik"));
+    other.create(odd, kPassword);
+    other.close();
+    EXPECT_NO_THROW(other.open(odd, kPassword));
+    EXPECT_EQ(other.path(), odd);
+    EXPECT_FALSE(QFileInfo::exists(path(QStringLiteral("mappa ő #1?/stat 7 .db"))));
 }
 
 TEST_F(DatabaseFile, StaysReadableByThePlainSqliteTool) {

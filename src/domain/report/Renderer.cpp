@@ -1,5 +1,7 @@
 #include "domain/report/Renderer.h"
 
+#include "domain/report/LayoutBuild.h"
+
 #include <cstdio>
 
 namespace dornave::domain::report {
@@ -81,7 +83,10 @@ FieldText RenderCode2(const Field& f, const std::optional<ReportValue>& v) {
     const std::size_t n = CharCount(code);
     if (n > 2)
         return RenderFault::TooLong;
-    return (n == 1 ? " " : "") + std::string(code);
+    // Built by appending: GCC 12 at -O3 misreads `const char* + std::string&&` (-Wrestrict).
+    std::string text(n == 1 ? 1 : 0, ' ');
+    text += code;
+    return text;
 }
 
 // `tap_alap` of eight characters lost its leading blank somewhere; one is put back.
@@ -144,8 +149,10 @@ FieldText RenderNumber(const Field& f, const std::optional<ReportValue>& v) {
     const std::size_t room = static_cast<std::size_t>(f.width) - (number->negative ? 1 : 0);
     if (number->digits.size() > room)
         return RenderFault::TooLong;
-    return (number->negative ? "-" : "") + std::string(room - number->digits.size(), '0') +
-           number->digits;
+    std::string text(number->negative ? 1 : 0, '-');
+    text.append(room - number->digits.size(), '0');
+    text += number->digits;
+    return text;
 }
 
 // Dates arrive as dates or as the store's ISO text "yyyy-mm-dd".
@@ -339,6 +346,14 @@ Rendered<ReportRecord> RenderRecord(const Layout& layout, const EmployerPrefix& 
         out.text += std::get<std::string>(text);
     }
     return out;
+}
+
+std::optional<RenderError> CheckEmployerPrefix(const EmployerPrefix& employer) {
+    static constexpr Layout kPrefixOnly{"torzs", build::kPrefix, build::kPrefixLength, {}};
+    const auto record = RenderRecord(kPrefixOnly, employer, {});
+    if (record.ok())
+        return std::nullopt;
+    return record.error();
 }
 
 Rendered<std::vector<ReportRecord>> RenderQuarterFile(CaseKind kind, int reportYear,

@@ -3,6 +3,7 @@
 #include "domain/report/Layout.h"
 #include "domain/report/ReportRow.h"
 
+#include <optional>
 #include <span>
 #include <string>
 #include <utility>
@@ -59,6 +60,10 @@ struct ReportRecord {
 
 Rendered<ReportRecord> RenderRecord(const Layout& layout, const EmployerPrefix& employer,
                                     const ReportRow& row);
+
+// Whether the employer prefix fits its 38 characters, before any file is named after it: the
+// error names `torzs` and the field, as a rendered record would.
+std::optional<RenderError> CheckEmployerPrefix(const EmployerPrefix& employer);
 
 // The records of a kind's quarterly file: one per new record of the quarter (the rows of
 // `qFloppy`, `qtFloppy`, `qgFloppy`), then one deletion record per withdrawn record (the rows of

@@ -104,13 +104,13 @@ void checkHeader(const QString& path, const QString& password) {
     if (!isJet4Header(page))
         throw Error(notJet4Message(path));
     if (headerPassword(page) != password)
-        throw Error(wrongPasswordMessage());
+        throw Error(wrongPasswordMessage(), Error::Reason::WrongPassword);
 }
 
 } // namespace
 
-Error::Error(const QString& message)
-    : std::runtime_error(message.toStdString()), message_(message) {
+Error::Error(const QString& message, Reason reason)
+    : std::runtime_error(message.toStdString()), message_(message), reason_(reason) {
 }
 
 struct Database::Impl {
@@ -201,6 +201,13 @@ const Table& Database::table(const QString& name) const {
     if (!found)
         throw Error(missingTableMessage(name));
     return *found;
+}
+
+int Database::rowCount(const QString& tableName) const {
+    const qsizetype index = d->indexOf(tableName);
+    if (index < 0)
+        throw Error(missingTableMessage(tableName));
+    return int(d->defs[index]->num_rows);
 }
 
 void Database::forEachRow(const QString& tableName, const RowVisitor& visit) const {

@@ -36,11 +36,18 @@ using RowVisitor = std::function<void(const Row&)>;
 // A file that cannot be read as the program's Jet database; message() is Hungarian, for the user.
 class Error : public std::runtime_error {
 public:
-    explicit Error(const QString& message);
+    enum class Reason {
+        Unreadable,    // not a Jet 4.0 file, a missing table, damage
+        WrongPassword, // the file's password is not the password setting
+    };
+
+    explicit Error(const QString& message, Reason reason = Reason::Unreadable);
     const QString& message() const { return message_; }
+    Reason reason() const { return reason_; }
 
 private:
     QString message_;
+    Reason reason_;
 };
 
 // A Jet 4.0 (.mdb) database opened read-only through libmdb. The file is never written.
@@ -62,6 +69,8 @@ public:
     bool hasTable(const QString& name) const { return findTable(name) != nullptr; }
     // As findTable, but a missing table throws Error.
     const Table& table(const QString& name) const;
+    // The row count the table's definition holds (what forEachRow hands over); throws as table().
+    int rowCount(const QString& tableName) const;
 
     // Hands every row of the table to `visit` in stored order, one at a time, so that a caller
     // can insert as it reads. Throws Error for a missing table or a column type it cannot read

@@ -1,5 +1,5 @@
+#include "domain/report/ExpectedRecordsForTest.h"
 #include "domain/report/Renderer.h"
-#include "domain/report/ReportRowsForTest.h"
 
 #include <gtest/gtest.h>
 
@@ -7,57 +7,6 @@ using namespace dornave::domain::report;
 using namespace dornave::domain::report::test;
 
 namespace {
-
-// Expected records are written out field by field from the fund's layouts.
-const std::string kIncapacityTail = "123456788"
-                                    "2"
-                                    "1980"
-                                    " 1";
-const std::string kIncapacityDays = "7331"
-                                    "20230703"
-                                    "20230721"
-                                    "00"
-                                    "000"
-                                    "000"
-                                    "000"
-                                    "019"
-                                    "0000000"
-                                    "1"
-                                    "000"
-                                    "1"
-                                    "         "
-                                    "        "
-                                    "1"
-                                    " 12345.67"
-                                    "2"
-                                    "00234567";
-
-const std::string kCsedPerson = "234567897"
-                                "19900514";
-const std::string kCsedRest = " 8"
-                              "1"
-                              "        "
-                              "20150302"
-                              "2"
-                              "20150302"
-                              "20150630"
-                              "  8123.45"
-                              "1"
-                              "01234567";
-
-const std::string kGyedPerson = "345678906"
-                                "1"
-                                "19851130"
-                                " 9"
-                                "1"
-                                "456789015"
-                                "20140115";
-const std::string kGyedPayment = "20140715"
-                                 "        "
-                                 "20150105"
-                                 "  9876.54";
-const std::string kGyedEnd = "2"
-                             "00345678";
 
 struct RecordCase {
     const char* name;

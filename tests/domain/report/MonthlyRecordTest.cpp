@@ -1,72 +1,19 @@
+#include "domain/report/ExpectedRecordsForTest.h"
 #include "domain/report/Renderer.h"
-#include "domain/report/ReportRowsForTest.h"
 
 #include <gtest/gtest.h>
 
 using namespace dornave::domain::report;
 using namespace dornave::domain::report::test;
 
-namespace {
-
-std::string Zeros(std::size_t n) {
-    return std::string(n, '0');
-}
-
-// A `havi` row of June with every counter "0" but a few, one in each region of the layouts.
-// `PGYAP_NAP` is written in 2011-2013 only, `KGYAP_NAP` from 2014, `GYD_NNAP` and `OFD_KFT` from
-// 2020; every row carries all of them, as `havi` does.
-ReportRow HaviRow(const std::string& targyho) {
-    ReportRow row;
-    for (int year : {2011, 2014, 2020}) {
-        for (const Field& f : MonthlyLayout(year)->fields)
-            row[std::string(f.column)] = "0";
-    }
-    row["TARGYHO"] = targyho;
-    row["FOGL_JELL"] = "1";
-    row["STAT_155"] = "-12";
-    row["STAT_75"] = "12";
-    row["GYAP_FT"] = "123456789";
-    row["KGYAP_NAP"] = "5";
-    row["PGYAP_NAP"] = "4";
-    row["OSSZ_IG"] = "77";
-    row["GYD_FERFI"] = "3";
-    row["GYD_NNAP"] = "8";
-    row["OFD_KFT"] = "999";
-    return row;
-}
-
-const std::string kHead = "1"
-                          "-000012"
-                          "0000012"
-                          "0000000"
-                          "000000"
-                          "00000"
-                          "00000"
-                          "123456789";
-const std::string kOssz = "000000"
-                          "00000"
-                          "00000"
-                          "00077"
-                          "000000000";
-const std::string kGyd = "000000"
-                         "00000"
-                         "00003"
-                         "000000000";
-
-} // namespace
-
 TEST(MonthlyRecord, MatchesTheHandWrittenLayouts) {
     struct Case {
         int year;
         std::string expected;
     } cases[] = {
-        {2020, kPrefix + "202006" + kHead + Zeros(25) + "000005" + Zeros(19) + Zeros(25 * 15) +
-                   kOssz + Zeros(30 + 30 + 31 + 20) + kGyd + Zeros(25) + "000008" + Zeros(19) +
-                   Zeros(25 + 25) + Zeros(16) + "000000999"},
-        {2019, kPrefix + "201906" + kHead + Zeros(25) + "000005" + Zeros(19) + Zeros(25 * 15) +
-                   kOssz + Zeros(30 + 30 + 31 + 20) + kGyd + Zeros(25 + 25)},
-        {2013, kPrefix + "201306" + kHead + Zeros(25) + Zeros(25 * 11) + Zeros(25 * 3) + "000004" +
-                   Zeros(19) + Zeros(25) + kOssz + Zeros(30 + 30 + 31 + 20) + kGyd},
+        {2020, ExpectedHaviRecord(2020, "202006")},
+        {2019, ExpectedHaviRecord(2019, "201906")},
+        {2013, ExpectedHaviRecord(2013, "201306")},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.year);

@@ -148,13 +148,16 @@ QStringList tableNames(const jet::Database& db) {
     return names;
 }
 
-template <typename Body> void expectRefused(const QString& message, Body body) {
+template <typename Body>
+void expectRefused(const QString& message, Body body,
+                   jet::Error::Reason reason = jet::Error::Reason::Unreadable) {
     try {
         body();
         ADD_FAILURE() << "not refused; expected: " << message.toStdString();
     } catch (const jet::Error& e) {
         EXPECT_EQ(e.message().toStdString(), message.toStdString());
         EXPECT_EQ(std::string(e.what()), message.toStdString());
+        EXPECT_EQ(e.reason(), reason) << message.toStdString();
     }
 }
 
@@ -167,7 +170,8 @@ TEST(JetDatabase, PasswordMustMatchTheSetting) {
         for (const char* other : {"", "Pelmor", "PELMOR", "pelmor ", "pelmo", "pelmorx", "jelszo"})
             expectRefused(
                 QStringLiteral("Az adatbázis jelszava nem egyezik a beállított jelszóval!"),
-                [&] { jet::Database(fixture(file), QString::fromUtf8(other)); });
+                [&] { jet::Database(fixture(file), QString::fromUtf8(other)); },
+                jet::Error::Reason::WrongPassword);
     }
 }
 
@@ -355,6 +359,7 @@ TEST(JetDatabase, ReadsEveryListedRowExactly) {
         for (const QString& line : lines.sliced(1))
             rows.append(parseExportLine(line, columns));
         EXPECT_EQ(describe(db.rows(expected.table)), describe(rows));
+        EXPECT_EQ(db.rowCount(expected.table), rows.size());
     }
 }
 

@@ -1,0 +1,137 @@
+#include "cli/CliDatabase.h"
+#include "cli/Commands.h"
+#include "store/Database.h"
+#include "store/MonthlyRepository.h"
+#include "store/OlderDatabase.h"
+#include "store/PeriodLogRepository.h"
+#include "store/StoreError.h"
+#include "store/TakeOver.h"
+
+#include <memory>
+#include <optional>
+
+namespace dornave::cli {
+
+namespace {
+
+const QString kCaptionHiba = QStringLiteral("HIBA");
+
+int Usage(CliContext& ctx) {
+    ctx.err << "Használat: dornave-cli [--db FÁJL] takeover FÁJL [--monthly yes|no]\n";
+    return kUsage;
+}
+
+struct Arguments {
+    QString file;
+    bool monthly = false;
+};
+
+std::optional<Arguments> Parse(const QStringList& args) {
+    Arguments parsed;
+    for (qsizetype i = 0; i < args.size(); ++i) {
+        if (args[i] == QLatin1String("--monthly") && i + 1 < args.size()) {
+            const QString answer = args[++i];
+            if (answer != QLatin1String("yes") && answer != QLatin1String("no"))
+                return std::nullopt;
+            parsed.monthly = answer == QLatin1String("yes");
+        } else if (parsed.file.isEmpty() && !args[i].startsWith(QLatin1String("--"))) {
+            parsed.file = args[i];
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (parsed.file.isEmpty())
+        return std::nullopt;
+    return parsed;
+}
+
+// A message as the window would show it, on one line.
+void Print(CliContext& ctx, const QString& caption, QString text) {
+    text.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    if (!caption.isEmpty())
+        ctx.out << caption << ": ";
+    ctx.out << text << '\n';
+}
+
+// The activation's take-over without its questions: the case data while the incapacity period
+// log is empty, then, when asked for, the monthly rows while the monthly table is empty.
+class Takeover {
+public:
+    Takeover(CliContext& ctx, store::Database& db) : ctx_(ctx), db_(db) {}
+
+    int run(const Arguments& args) {
+        std::unique_ptr<store::OlderDatabase> older;
+        try {
+            older = store::OlderDatabase::Open(args.file, SettingsFor(ctx_).password);
+        } catch (const store::StoreError& e) {
+            Print(ctx_, kCaptionHiba, e.message());
+            return ExitCodeFor(e);
+        }
+        const bool caseStepDone = attempt([&] {
+            const bool monthlyHeld = store::MonthlyRepository(db_).count() > 0;
+            if (store::PeriodLogRepository(db_, domain::CaseKind::Incapacity).rowCount() == 0)
+                convertOlderDatabase(*older);
+            else
+                Print(ctx_, QString(),
+                      QStringLiteral("Az adatbázis időszaknaplója nem üres, az adatok nem "
+                                     "lettek importálva!"));
+            if (args.monthly && monthlyHeld)
+                Print(ctx_, QString(),
+                      QStringLiteral("Az adatbázisban már vannak havi adatok, a havi adatok nem "
+                                     "lettek importálva!"));
+        });
+        if (caseStepDone && args.monthly)
+            attempt([&] {
+                if (store::ConvertOlderMonthlyData(db_, *older) > 0)
+                    copied_ = true;
+            });
+        return copied_ ? kSuccess : kRefused;
+    }
+
+private:
+    void convertOlderDatabase(const store::OlderDatabase& older) {
+        const store::TakeOverResult result =
+            store::ConvertOlderDatabase(db_, older, [this](int done, int) {
+                if (done == 0)
+                    Print(ctx_, store::kConversionCaption, store::kConversionText);
+            });
+        if (!result.copied())
+            Print(ctx_,
+                  result.outcome == store::TakeOverResult::Outcome::WrongVersion ? QString()
+                                                                                 : kCaptionHiba,
+                  result.message());
+        copied_ = result.copied();
+    }
+
+    // A failure is reported as the window reports it and ends the take-over, as in the window.
+    template <typename Step> bool attempt(Step step) {
+        try {
+            step();
+            return true;
+        } catch (const store::StoreError& e) {
+            Print(ctx_, kCaptionHiba, e.message());
+            return false;
+        }
+    }
+
+    CliContext& ctx_;
+    store::Database& db_;
+    bool copied_ = false;
+};
+
+} // namespace
+
+// Takes the data of an older database over into the configured one, printing the messages the
+// windows would show. 0 when data was copied, 1 when nothing was, 2 for wrong usage or a file
+// that cannot be read.
+int CmdTakeover(CliContext& ctx) {
+    const std::optional<Arguments> args = Parse(ctx.args);
+    if (!args)
+        return Usage(ctx);
+    store::Database db;
+    if (const auto failed = OpenDatabase(ctx, db))
+        return *failed;
+    return Takeover(ctx, db).run(*args);
+}
+
+} // namespace dornave::cli

@@ -1,0 +1,147 @@
+#include "files/ReportRun.h"
+
+#include "domain/report/Renderer.h"
+#include "domain/report/ReportFiles.h"
+#include "files/ReportFileWriter.h"
+#include "files/ReportRows.h"
+#include "store/Backup.h"
+#include "store/MasterDataRepository.h"
+#include "store/MonthlyRepository.h"
+#include "store/StoreError.h"
+
+#include <QStorageInfo>
+
+#include <array>
+
+namespace dornave::files {
+
+using domain::report::RenderError;
+using domain::report::ReportRow;
+using Caption = ReportRunUi::Caption;
+
+namespace {
+
+constexpr int kCategories = 3;
+const QStringList kCategoryCodes{QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")};
+
+qint64 VolumeFreeSpace(const QString& folder) {
+    return QStorageInfo(folder).bytesAvailable();
+}
+
+QString Utf8(const std::string& s) {
+    return QString::fromStdString(s);
+}
+
+} // namespace
+
+QString CaptionText(Caption caption) {
+    switch (caption) {
+    case Caption::Informacio:
+        return QStringLiteral("Információ");
+    case Caption::Hiba:
+        return QStringLiteral("HIBA");
+    case Caption::Kerdes:
+        return QStringLiteral("KÉRDÉS");
+    case Caption::None:
+        break;
+    }
+    return {};
+}
+
+ReportRun::ReportRun(store::Database& db, QString workingDir, ReportRunUi& ui)
+    : db_(db), workingDir_(std::move(workingDir)), ui_(ui), freeSpace_(VolumeFreeSpace) {
+}
+
+ReportRunResult ReportRun::run(const ReportChoice& choice) {
+    choice_ = choice;
+    backedUp_ = false;
+    ReportRunResult result;
+    EnsureMentFolder(workingDir_); // a copy that cannot be made is silent, as the copies are
+    const bool quarterly = choice.type == ReportType::Quarterly;
+    const int periods = quarterly ? 4 : 12;
+    if (!domain::report::IsReportYear(choice.year) || choice.period < 1 ||
+        choice.period > periods) {
+        ui_.inform(Caption::Informacio, kChoosePeriod.toString());
+        return result;
+    }
+    result.end = ReportRunResult::End::Stopped;
+    try {
+        const int month = quarterly ? choice.period * 3 : choice.period;
+        if (!readEmployer(choice.year) || !WriteMonthlyFiles(choice.year, month))
+            return result;
+        bool completed = true;
+        if (quarterly) {
+            // A kind that stops with its message does not stop the others.
+            for (const domain::CaseKind kind : domain::kAllCaseKinds)
+                completed = runKind(kind, choice.year, choice.period) && completed;
+        }
+        result.printLetters = ui_.ask(Caption::Informacio, kCoverLetterQuestion.toString());
+        result.end = ReportRunResult::End::Finished;
+        result.everyKindCompleted = completed;
+    } catch (const store::StoreError& e) {
+        ui_.hideProgress();
+        refuse(e.message());
+    }
+    return result;
+}
+
+// The prefix of every record, and the registration number that every file name carries.
+bool ReportRun::readEmployer(int year) {
+    const auto torzs = store::MasterDataRepository(db_).first();
+    employer_ = torzs ? ToEmployerPrefix(*torzs) : domain::report::EmployerPrefix{};
+    auto error = domain::report::CheckEmployerPrefix(employer_);
+    if (!error && !domain::report::MonthlyFileName(year, 1, 1, employer_.nyilv_szam))
+        error = RenderError{"torzs", "nyilv_szam", domain::report::RenderFault::NotNumber, 10,
+                            employer_.nyilv_szam};
+    if (error) {
+        refuse(Utf8(error->Message()));
+        return false;
+    }
+    return true;
+}
+
+bool ReportRun::WriteMonthlyFiles(int year, int month) {
+    store::MonthlyRepository havi(db_);
+    const QString targyho = QStringLiteral("%1%2").arg(year).arg(month, 2, 10, QLatin1Char('0'));
+    if (!havi.havifloppy(targyho).isEmpty()) {
+        ui_.inform(Caption::None, kMonthlyUnfinished.toString());
+        return false;
+    }
+    std::array<std::vector<ReportRow>, kCategories> rows;
+    for (const store::Row& row : havi.month(targyho)) {
+        const qsizetype category = kCategoryCodes.indexOf(row.value("FOGL_JELL").toString());
+        if (category >= 0)
+            rows[static_cast<std::size_t>(category)].push_back(ToReportRow(row));
+    }
+    // Every file is rendered before the first is written: a value that does not fit leaves no
+    // file of the month behind.
+    std::array<std::vector<domain::report::ReportRecord>, kCategories> files;
+    for (std::size_t c = 0; c < files.size(); ++c) {
+        auto rendered = domain::report::RenderMonthlyFile(year, employer_, rows[c]);
+        if (!rendered.ok()) {
+            refuse(Utf8(rendered.error().Message()));
+            return false;
+        }
+        files[c] = rendered.value();
+    }
+    for (std::size_t c = 0; c < files.size(); ++c) {
+        const auto name = domain::report::MonthlyFileName(year, month, static_cast<int>(c) + 1,
+                                                          employer_.nyilv_szam);
+        const QString path = ReportFilePath(choice_.destination, *name);
+        if (const auto error = WriteReportFile(path, files[c], choice_.overwrite)) {
+            refuse(error->message);
+            return false;
+        }
+        CopyToMent(path, workingDir_);
+    }
+    return true;
+}
+
+void ReportRun::backUpOnce(int year, int period) {
+    if (backedUp_)
+        return;
+    store::MakeBackup(db_, QStringLiteral("jelentes %1 %2").arg(year).arg(period));
+    backedUp_ = true;
+}
+
+} // namespace dornave::files

@@ -1,0 +1,99 @@
+#pragma once
+
+#include "domain/common/CaseKind.h"
+#include "domain/report/ReportRow.h"
+
+#include <QString>
+#include <QStringView>
+
+#include <functional>
+#include <vector>
+
+namespace dornave::store {
+class Database;
+}
+
+namespace dornave::files {
+
+inline constexpr QStringView kChoosePeriod = u"Válasszon időszakot!";
+inline constexpr QStringView kMonthlyUnfinished =
+    u"Nem fejezte be minden tétel rögzítését! Kérem módosítsa a havi adatokat!";
+inline constexpr QStringView kNoFreeSpace = u"NINCS ELÉG SZABAD HELY!";
+inline constexpr QStringView kCloseQuarterQuestion =
+    u"LEZÁRJAM A NEGYEDÉVET? TÖBBET NEM TUD ERRE RÖGZÍTENI!";
+inline constexpr QStringView kCoverLetterQuestion = u"KÍSÉRŐLEVELET NYOMTAT?";
+
+// What a report run shows and asks. The window answers with message boxes and its progress bar;
+// the command line prints every message and answers from its options.
+class ReportRunUi {
+public:
+    enum class Caption { Informacio, Hiba, Kerdes, None };
+
+    virtual ~ReportRunUi() = default;
+    virtual void inform(Caption caption, const QString& text) = 0;
+    virtual bool ask(Caption caption, const QString& text) = 0; // Yes/No; true on Yes
+    virtual void showProgress(qint64 done, qint64 total) = 0;
+    virtual void hideProgress() = 0;
+};
+
+// "Információ", "HIBA", "KÉRDÉS"; empty for a plain message.
+QString CaptionText(ReportRunUi::Caption caption);
+
+enum class ReportType { Monthly, Quarterly };
+
+struct ReportChoice {
+    ReportType type = ReportType::Monthly;
+    int year = 0;           // 0: none chosen
+    int period = 0;         // month 1..12 or quarter 1..4; 0: none chosen
+    QString destination;    // the root of the chosen volume, or the chosen folder
+    bool overwrite = false; // "Létező fájl felülírása"
+};
+
+struct ReportRunResult {
+    enum class End {
+        NoPeriod, // nothing chosen: nothing was done
+        Stopped,  // the monthly part refused, or a database or file error ended the run
+        Finished, // every step ran; some kinds may have stopped with their message
+    };
+    End end = End::NoPeriod;
+    bool everyKindCompleted = false; // Finished, and no kind stopped or was left open
+    bool printLetters = false;       // the cover-letter question was answered Yes
+};
+
+// The report run: the monthly files of a month, or of a quarter's last month followed by the three
+// quarterly case files, the reported flags, the closing of the quarter and the copies in `ment`.
+// Every file is rendered in memory from one select, written atomically and read back; the
+// database is backed up before its first change.
+class ReportRun {
+public:
+    using FreeSpaceProbe = std::function<qint64(const QString& folder)>;
+
+    // `workingDir` holds `ment`, and its volume is the one whose free space is tested.
+    ReportRun(store::Database& db, QString workingDir, ReportRunUi& ui);
+
+    void setFreeSpaceProbe(FreeSpaceProbe probe) { freeSpace_ = std::move(probe); }
+
+    ReportRunResult run(const ReportChoice& choice);
+
+private:
+    bool readEmployer(int year);
+    bool WriteMonthlyFiles(int year, int month);
+    bool runKind(domain::CaseKind kind, int year, int quarter);
+    bool writeQuarterFile(domain::CaseKind kind, int year, int quarter,
+                          const std::vector<domain::report::ReportRow>& newRows,
+                          const std::vector<domain::report::ReportRow>& withdrawn, QString& path);
+    void markReported(domain::CaseKind kind, int year, int quarter);
+    bool closeEmptyQuarter(domain::CaseKind kind, int year, int quarter);
+    void backUpOnce(int year, int period);
+    void refuse(const QString& text) { ui_.inform(ReportRunUi::Caption::Hiba, text); }
+
+    store::Database& db_;
+    QString workingDir_;
+    ReportRunUi& ui_;
+    FreeSpaceProbe freeSpace_;
+    ReportChoice choice_;
+    domain::report::EmployerPrefix employer_;
+    bool backedUp_ = false;
+};
+
+} // namespace dornave::files

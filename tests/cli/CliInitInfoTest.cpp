@@ -1,0 +1,131 @@
+#include "store/Database.h"
+#include "store/StoreTestSupport.h"
+
+#include <QDir>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+using namespace dornave::store;
+
+namespace {
+
+struct CliRun {
+    int code = -1;
+    QString out, err;
+};
+
+class Cli : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(dir.isValid()); }
+
+    CliRun cli(const QStringList& args, const QString& password = QString()) {
+        QProcess p;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.remove(QStringLiteral("DORNAVE_DB_PASSWORD"));
+        if (!password.isNull())
+            env.insert(QStringLiteral("DORNAVE_DB_PASSWORD"), password);
+        p.setProcessEnvironment(env);
+        p.setWorkingDirectory(dir.path());
+        p.start(QStringLiteral(DORNAVE_CLI_PATH), args);
+        EXPECT_TRUE(p.waitForFinished(60000));
+        return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()),
+                QString::fromUtf8(p.readAllStandardError())};
+    }
+    QString file(const QString& name) const { return QDir(dir.path()).absoluteFilePath(name); }
+
+    QTemporaryDir dir;
+};
+
+} // namespace
+
+TEST_F(Cli, InitCreatesTheDatabaseOnceReadableByItsOwnerOnly) {
+    const CliRun first = cli({"--db", "x.db", "init"});
+    EXPECT_EQ(first.code, 0) << first.err.toStdString();
+    EXPECT_EQ(first.out, "Az adatbázis elkészült: " + file("x.db") + "\n");
+    struct stat st {};
+    ASSERT_EQ(::stat(QFile::encodeName(file("x.db")).constData(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
+    Database db;
+    EXPECT_NO_THROW(db.open(file("x.db"), "pelmor"));
+    db.close();
+
+    const CliRun again = cli({"--db", "x.db", "init"});
+    EXPECT_EQ(again.code, 1);
+    EXPECT_EQ(again.err, "Az adatbázis már létezik: " + file("x.db") + "\n");
+    EXPECT_TRUE(again.out.isEmpty());
+}
+
+TEST_F(Cli, InfoShowsPathStructureOpenPeriodsAndCounts) {
+    ASSERT_EQ(cli({"--db", "x.db", "init"}).code, 0);
+    {
+        Database db;
+        db.open(file("x.db"), "pelmor");
+        db.exec("INSERT INTO naplo VALUES ('2023', 3, 4, 1), ('2023', 4, 6, 0)");
+        db.exec("INSERT INTO gyed_naplo VALUES ('2024', 1, 0, 0)");
+        db.exec(
+            "INSERT INTO tetelek (ev, negyed, sorszam) VALUES ('2023', '4', 5), ('2023', '4', 6)");
+    }
+    const CliRun info = cli({"--db", "x.db", "info"});
+    EXPECT_EQ(info.code, 0) << info.err.toStdString();
+    EXPECT_EQ(info.out, "Adatbázis: " + file("x.db") +
+                            "\n"
+                            "Szerkezet: naprakész\n"
+                            "Nyitott időszakok:\n"
+                            "  Keresőképtelen: 2023/4, utolsó sorszám: 6\n"
+                            "  CSED: nincs nyitott időszak\n"
+                            "  GYED, ÖFD: 2024/1, utolsó sorszám: 0\n"
+                            "Rekordok száma:\n"
+                            "  torzs: 0\n  tetelek: 2\n  tgyes_tetelek: 0\n  gyed_tetelek: 0\n"
+                            "  korrekcio: 0\n  tgyes_korrekcio: 0\n  gyed_korrekcio: 0\n"
+                            "  naplo: 2\n  tgyes_naplo: 0\n  gyed_naplo: 1\n  FEOR: 0\n  havi: 0\n"
+                            "  verzio: 0\n  teaor_2007: 0\n  tarsul_2007: 0\n");
+}
+
+TEST_F(Cli, InfoNamesTheMissingStructureUpgradesWithoutApplyingThem) {
+    dornave::store::testing::CreateFromScript(file("regi.db"), "pre-upgrade.sql");
+    const CliRun info = cli({"--db", "regi.db", "info"});
+    EXPECT_EQ(info.code, 0) << info.err.toStdString();
+    EXPECT_TRUE(info.out.contains(
+        "Szerkezet: hiányzó szerkezetváltozások: alter2, alter3, alter2020, alter\n"))
+        << info.out.toStdString();
+    EXPECT_TRUE(info.out.contains("  tgyes_tetelek: 1\n"));
+    EXPECT_TRUE(info.out.contains("  naplo: nincs ilyen tábla\n"));
+    EXPECT_TRUE(cli({"--db", "regi.db", "info"}).out.contains("hiányzó szerkezetváltozások"));
+}
+
+TEST_F(Cli, TheConfigurationNamesPathAndPasswordAndAWrongPasswordOpensNothing) {
+    QFile ini(file("dornave.ini"));
+    ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+    ini.write("[adatbazis]\nutvonal=ceg.db\njelszo=titok\n");
+    ini.close();
+    ASSERT_EQ(cli({"init"}).code, 0);
+    Database db;
+    EXPECT_NO_THROW(db.open(file("ceg.db"), "titok"));
+    db.close();
+    EXPECT_EQ(cli({"info"}).code, 0);
+
+    const CliRun wrong = cli({"info"}, "rossz");
+    EXPECT_EQ(wrong.code, 1);
+    EXPECT_EQ(wrong.err, "Az adatbázis jelszava nem egyezik a beállított jelszóval! Az adatbázis "
+                         "nem nyílt meg.\n");
+    EXPECT_TRUE(wrong.out.isEmpty());
+    EXPECT_EQ(cli({"info"}, "titok").code, 0);
+}
+
+TEST_F(Cli, UsageAndUnreadableInputExitWithTwo) {
+    const CliRun missing = cli({"--db", "nincs.db", "info"});
+    EXPECT_EQ(missing.code, 2);
+    EXPECT_EQ(missing.err, "Az adatbázis nem található: " + file("nincs.db") + "\n");
+    EXPECT_FALSE(QFile::exists(file("nincs.db")));
+    for (const QStringList& args :
+         {QStringList{"--db", "x.db", "init", "tobb"}, QStringList{"info", "x"},
+          QStringList{"--db"}, QStringList{"--jelszo", "pelmor", "info"}, QStringList{}}) {
+        const CliRun r = cli(args);
+        EXPECT_EQ(r.code, 2) << args.join(' ').toStdString();
+        EXPECT_TRUE(r.err.startsWith("Használat: dornave-cli")) << r.err.toStdString();
+    }
+}

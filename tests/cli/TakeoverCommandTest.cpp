@@ -1,0 +1,156 @@
+#include "store/Database.h"
+
+#include <QProcess>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace dornave;
+
+namespace {
+
+QString Fixture(const char* name) {
+    return QStringLiteral(DORNAVE_SHARED_DIR "/fixtures/jet/") + QLatin1String(name);
+}
+
+struct Outcome {
+    int exitCode;
+    QString out;
+    QString err;
+};
+
+class TakeoverCommand : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(dir.isValid()); }
+
+    // A new empty database opened by `password`; SQL run on it before the command.
+    void create(const QString& password = QStringLiteral("pelmor"), const QStringList& setup = {}) {
+        store::Database db("takeover-command-test");
+        db.create(dir.filePath("stat7.db"), password);
+        for (const QString& sql : setup)
+            db.exec(sql);
+    }
+
+    Outcome takeover(const QStringList& args, const QString& password = QStringLiteral("pelmor")) {
+        QProcess process;
+        process.setWorkingDirectory(dir.path());
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("DORNAVE_DB_PASSWORD", password);
+        process.setProcessEnvironment(env);
+        process.start(DORNAVE_CLI_PATH,
+                      QStringList{"--db", dir.filePath("stat7.db"), "takeover"} + args);
+        EXPECT_TRUE(process.waitForFinished(60000));
+        return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
+                QString::fromUtf8(process.readAllStandardError())};
+    }
+
+    int count(const char* table) {
+        store::Database db("takeover-command-count");
+        db.open(dir.filePath("stat7.db"), password);
+        return db.scalar(QStringLiteral("SELECT count(*) FROM ") + QLatin1String(table)).toInt();
+    }
+
+    QTemporaryDir dir;
+    QString password = QStringLiteral("pelmor");
+};
+
+const QString kConverting = "Konvertálás: ADATKONVERTÁLÁS FOLYAMATBAN...\n";
+
+} // namespace
+
+TEST_F(TakeoverCommand, TakesOverAndPrintsWhatTheWindowsWouldShow) {
+    const struct {
+        const char* file;
+        QStringList options;
+        int exitCode;
+        QString out;
+        int tetelek, torzs, havi;
+    } cases[] = {
+        {"stat6b.mdb", {}, 0, kConverting, 12, 0, 0},
+        {"stat6b.mdb", {"--monthly", "yes"}, 0, kConverting, 12, 0, 6},
+        {"stat6b-noversion.mdb", {}, 1, "Az adatbázis verziója nem megfelelő!\n", 0, 0, 0},
+        {"stat6b-noversion.mdb",
+         {"--monthly", "yes"},
+         0,
+         "Az adatbázis verziója nem megfelelő!\n",
+         0,
+         0,
+         6},
+        {"stat7-legacy.mdb", {"--monthly", "no"}, 0, kConverting, 12, 1, 6},
+        // the whole take-over brought the monthly rows already
+        {"stat7-legacy.mdb", {"--monthly", "yes"}, 0, kConverting, 12, 1, 6},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.file) + ' ' + c.options.join(' ').toStdString());
+        QFile::remove(dir.filePath("stat7.db"));
+        create();
+        const Outcome run = takeover(QStringList{Fixture(c.file)} + c.options);
+        EXPECT_EQ(run.exitCode, c.exitCode) << run.err.toStdString();
+        EXPECT_EQ(run.out, c.out);
+        EXPECT_EQ(run.err, QString());
+        EXPECT_EQ(count("tetelek"), c.tetelek);
+        EXPECT_EQ(count("torzs"), c.torzs);
+        EXPECT_EQ(count("havi"), c.havi);
+    }
+}
+
+TEST_F(TakeoverCommand, RefusesADatabaseThatHasPeriodsAlready) {
+    create();
+    ASSERT_EQ(takeover({Fixture("stat6b.mdb")}).exitCode, 0);
+    const Outcome again = takeover({Fixture("stat6b.mdb")});
+    EXPECT_EQ(again.exitCode, 1);
+    EXPECT_EQ(again.out,
+              "Az adatbázis időszaknaplója nem üres, az adatok nem lettek importálva!\n");
+    EXPECT_EQ(count("tetelek"), 12);
+}
+
+TEST_F(TakeoverCommand, AFailureHalfWayIsReportedAndKeepsNothing) {
+    create("pelmor", {"CREATE TRIGGER hiba BEFORE INSERT ON gyed_naplo WHEN NEW.negyed = 4 "
+                      "BEGIN SELECT RAISE(ABORT, 'teszt hiba'); END"});
+    const Outcome run = takeover({Fixture("stat6b.mdb"), "--monthly", "yes"});
+    EXPECT_EQ(run.exitCode, 1);
+    // the monthly take-over does not follow a failed one
+    EXPECT_EQ(run.out, kConverting + "HIBA: Adatbázis hiba: teszt hiba\n");
+    EXPECT_EQ(count("tetelek"), 0);
+    EXPECT_EQ(count("naplo"), 0);
+    EXPECT_EQ(count("havi"), 0);
+}
+
+TEST_F(TakeoverCommand, AFileWithAnotherPasswordIsRefused) {
+    password = "titok";
+    create(password);
+    const Outcome run = takeover({Fixture("stat6b.mdb")}, password);
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.out, "HIBA: Az adatbázis jelszava nem egyezik a beállított jelszóval!\n");
+    EXPECT_EQ(count("tetelek"), 0);
+}
+
+TEST_F(TakeoverCommand, WrongUsageOrUnreadableInputIsExitStatusTwo) {
+    create();
+    const QString missing = dir.filePath("nincs.mdb");
+    QFile text(dir.filePath("szoveg.mdb"));
+    ASSERT_TRUE(text.open(QIODevice::WriteOnly));
+    text.write("ev,negyed,sorszam\n");
+    text.close();
+    const struct {
+        QStringList args;
+        QString out;
+    } cases[] = {
+        {{}, {}},
+        {{"--monthly", "yes"}, {}},
+        {{Fixture("stat6b.mdb"), "--monthly", "talán"}, {}},
+        {{Fixture("stat6b.mdb"), Fixture("stat6b.mdb")}, {}},
+        {{missing}, "HIBA: A fájl nem található: " + missing + '\n'},
+        {{text.fileName()},
+         "HIBA: A fájl nem Jet 4.0 (Access 2000) adatbázis: " + text.fileName() + '\n'},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.args.join(' ').toStdString());
+        const Outcome run = takeover(c.args);
+        EXPECT_EQ(run.exitCode, 2);
+        EXPECT_EQ(run.out, c.out);
+        if (c.out.isEmpty()) {
+            EXPECT_TRUE(run.err.startsWith("Használat: dornave-cli")) << run.err.toStdString();
+        }
+    }
+    EXPECT_EQ(count("tetelek"), 0);
+}

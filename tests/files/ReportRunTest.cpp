@@ -1,0 +1,327 @@
+#include "files/ReportRunFixture.h"
+
+#include "domain/report/ReportFiles.h"
+
+using namespace dornave;
+using namespace dornave::files;
+using namespace dornave::files::test;
+using domain::CaseKind;
+
+namespace {
+
+QStringList Column(store::Database& db, const QString& sql) {
+    QStringList values;
+    QSqlQuery q = db.exec(sql);
+    while (q.next())
+        values << q.value(0).toString();
+    return values;
+}
+
+const QString kZw = "ZW2303" + kNyilv + ".txt";
+const QString kCw = "CW2303" + kNyilv + ".txt";
+const QString kGw = "GW2303" + kNyilv + ".txt";
+
+} // namespace
+
+TEST_F(ReportRunTest, QuarterlyRunWritesEveryFileFlagsTheQuarterAndClosesIt) {
+    AddThirdQuarter(db);
+    ui.answers = {false}; // no cover letters
+
+    const ReportRunResult result = Run(ReportType::Quarterly, 2023, 3);
+
+    EXPECT_EQ(result.end, ReportRunResult::End::Finished);
+    EXPECT_TRUE(result.everyKindCompleted);
+    EXPECT_FALSE(result.printLetters);
+    EXPECT_EQ(ui.shown, QStringList({"Információ|A FLOPPY SIKERESEN ELKÉSZÜLT!",
+                                     "Információ|A CSED FLOPPY SIKERESEN ELKÉSZÜLT!",
+                                     "Információ|A GYED, ÖFD FLOPPY SIKERESEN ELKÉSZÜLT!",
+                                     "Információ|KÍSÉRŐLEVELET NYOMTAT?"}));
+    EXPECT_FALSE(ui.progressVisible);
+
+    QStringList names;
+    for (const auto& [name, bytes] : ExpectedThirdQuarterFiles()) {
+        SCOPED_TRACE(name.toStdString());
+        names << name;
+        EXPECT_EQ(Read(destFile(name)), bytes);
+        EXPECT_EQ(Read(mentFile(name)), bytes);
+    }
+    names.sort();
+    EXPECT_EQ(destFiles(), names);
+
+    // The quarter's records and the entries made in the quarter, whatever their records' year.
+    EXPECT_EQ(Column(db, "SELECT ev || '/' || negyed || '/' || sorszam || '=' || floppy FROM "
+                         "tetelek ORDER BY rowid"),
+              QStringList({"2023/3/17=1", "2023/1/5=0", "2022/4/90=0"}));
+    EXPECT_EQ(Column(db, "SELECT ev || '/' || k_ev || '/' || k_nev || '=' || k_floppy FROM "
+                         "korrekcio ORDER BY rowid"),
+              QStringList({"2023/2023/3=1", "2023/2024/3=0", "2022/2023/3=1"}));
+    EXPECT_EQ(Column(db, "SELECT floppy FROM tgyes_tetelek ORDER BY rowid"),
+              QStringList({"1", "0"}));
+    EXPECT_EQ(Column(db, "SELECT k_floppy FROM gyed_korrekcio"), QStringList{"1"});
+    EXPECT_EQ(PeriodLog(db, CaseKind::Incapacity),
+              QStringList({"2023/2/10/1", "2023/3/17/1", "2023/4/17/0"}));
+    EXPECT_EQ(PeriodLog(db, CaseKind::Csed),
+              QStringList({"2023/2/10/1", "2023/3/42/1", "2023/4/42/0"}));
+    EXPECT_EQ(PeriodLog(db, CaseKind::Gyed),
+              QStringList({"2023/2/10/1", "2023/3/7/1", "2023/4/7/0"}));
+    EXPECT_EQ(QDir(dir.filePath("mentes")).entryList(QDir::Files).size(), 1)
+        << "one backup before the first change";
+}
+
+TEST_F(ReportRunTest, MonthlyRunWritesTheThreeFilesAndChangesNothing) {
+    AddThirdQuarter(db);
+    const QString before = Dump(db);
+    ui.answers = {true};
+
+    const ReportRunResult result = Run(ReportType::Monthly, 2023, 9);
+
+    EXPECT_EQ(result.end, ReportRunResult::End::Finished);
+    EXPECT_TRUE(result.everyKindCompleted);
+    EXPECT_TRUE(result.printLetters);
+    EXPECT_EQ(ui.shown, QStringList{"Információ|KÍSÉRŐLEVELET NYOMTAT?"});
+    const auto expected = ExpectedThirdQuarterFiles().mid(0, 3);
+    for (const auto& [name, bytes] : expected) {
+        EXPECT_EQ(Read(destFile(name)), bytes);
+        EXPECT_EQ(Read(mentFile(name)), bytes);
+    }
+    EXPECT_EQ(destFiles().size(), 3);
+    EXPECT_EQ(Dump(db), before);
+    EXPECT_FALSE(QDir(dir.filePath("mentes")).exists());
+}
+
+TEST_F(ReportRunTest, StopsBeforeTheQuarterLeaveTheDatabaseAsItWas) {
+    struct Case {
+        const char* name;
+        std::function<void(store::Database&, const QDir& dest)> arrange;
+        ReportType type;
+        int period;
+        QString message;
+        ReportRunResult::End end;
+        QStringList files; // left in the destination
+    };
+    const QString es1 = "ES23091" + kNyilv + ".TXT";
+    const QString es3 = "ES23093" + kNyilv + ".TXT";
+    const Case cases[] = {
+        {"no period chosen",
+         [](store::Database&, const QDir&) {},
+         ReportType::Quarterly,
+         0,
+         "Információ|Válasszon időszakot!",
+         ReportRunResult::End::NoPeriod,
+         {}},
+        {"a month out of range",
+         [](store::Database&, const QDir&) {},
+         ReportType::Monthly,
+         13,
+         "Információ|Válasszon időszakot!",
+         ReportRunResult::End::NoPeriod,
+         {}},
+        {"an unchecked monthly row of the quarter's last month",
+         [](store::Database& db, const QDir&) {
+             AddHavi(db, With(HaviRow("202309"), "FOGL_JELL", "3"), "1");
+         },
+         ReportType::Quarterly,
+         3,
+         "|Nem fejezte be minden tétel rögzítését! Kérem módosítsa a havi adatokat!",
+         ReportRunResult::End::Stopped,
+         {}},
+        {"the third monthly file exists",
+         [&](store::Database&, const QDir& dest) {
+             QFile f(dest.filePath(es3));
+             ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+         },
+         ReportType::Quarterly,
+         3,
+         "HIBA|A FÁJL MÁR LÉTEZIK!",
+         ReportRunResult::End::Stopped,
+         {es1, "ES23092" + kNyilv + ".TXT", es3}},
+        {"a monthly counter that does not fit",
+         [](store::Database& db, const QDir&) {
+             db.exec("UPDATE havi SET OFD_FT = '-5' WHERE TARGYHO = '202309' AND FOGL_JELL = "
+                     "'2'");
+         },
+         ReportType::Quarterly,
+         3,
+         "HIBA|HIBÁS ADAT A JELENTÉSBEN! havi 202309/2 tétel, OFD_FT mező (9 karakter): negatív "
+         "érték, de a mező nem enged előjelet (\"-5\").",
+         ReportRunResult::End::Stopped,
+         {}},
+        {"no master data",
+         [](store::Database& db, const QDir&) { db.exec("DELETE FROM torzs"); },
+         ReportType::Monthly,
+         9,
+         "HIBA|HIBÁS ADAT A JELENTÉSBEN! torzs tétel, ado mező (11 karakter): rövidebb a mezőnél.",
+         ReportRunResult::End::Stopped,
+         {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Reset();
+        AddThirdQuarter(db);
+        c.arrange(db, QDir(dest));
+        const QString before = Dump(db);
+
+        const ReportRunResult result = Run(c.type, 2023, c.period);
+
+        EXPECT_EQ(result.end, c.end);
+        EXPECT_EQ(ui.shown, QStringList{c.message});
+        EXPECT_EQ(Dump(db), before);
+        EXPECT_EQ(destFiles(), c.files);
+        EXPECT_FALSE(QDir(dir.filePath("mentes")).exists());
+    }
+}
+
+TEST_F(ReportRunTest, AKindThatStopsLeavesItsQuarterAndTheOthersGoOn) {
+    struct Case {
+        const char* name;
+        std::function<void(store::Database&, const QDir& dest)> arrange;
+        QString message;
+    };
+    const Case cases[] = {
+        {"its file exists",
+         [](store::Database&, const QDir& dest) {
+             QFile f(dest.filePath(kCw));
+             ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+             f.write("old");
+         },
+         "HIBA|A FÁJL MÁR LÉTEZIK!"},
+        {"a serial wider than its field",
+         [](store::Database& db, const QDir&) {
+             db.exec("UPDATE tgyes_tetelek SET sorszam = 10000 WHERE negyed = '3'");
+         },
+         "HIBA|HIBÁS ADAT A JELENTÉSBEN! CSED 2023/3/10000 tétel, sorszam mező (4 karakter): nem "
+         "fér el a mezőben (\"10000\")."},
+        {"a deletion record that does not fit",
+         [](store::Database& db, const QDir&) {
+             db.exec("UPDATE tgyes_tetelek SET napalap = '1' WHERE negyed = '2'");
+         },
+         "HIBA|HIBÁS ADAT A JELENTÉSBEN! CSED törlő 2023/2/40 tétel, napalap mező (9 karakter): "
+         "rövidebb a mezőnél (\"1\")."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Reset();
+        AddThirdQuarter(db);
+        c.arrange(db, QDir(dest));
+        const QString csedBefore = Column(db, "SELECT floppy FROM tgyes_tetelek").join(',') +
+                                   Column(db, "SELECT k_floppy FROM tgyes_korrekcio").join(',');
+        const QByteArray fileBefore = Read(destFile(kCw));
+        ui.answers = {false};
+
+        const ReportRunResult result = Run(ReportType::Quarterly, 2023, 3);
+
+        EXPECT_EQ(result.end, ReportRunResult::End::Finished);
+        EXPECT_FALSE(result.everyKindCompleted);
+        EXPECT_EQ(ui.shown, QStringList({"Információ|A FLOPPY SIKERESEN ELKÉSZÜLT!", c.message,
+                                         "Információ|A GYED, ÖFD FLOPPY SIKERESEN ELKÉSZÜLT!",
+                                         "Információ|KÍSÉRŐLEVELET NYOMTAT?"}));
+        EXPECT_FALSE(ui.progressVisible);
+        EXPECT_EQ(Read(destFile(kCw)), fileBefore);
+        EXPECT_FALSE(QFile::exists(mentFile(kCw)));
+        EXPECT_EQ(Column(db, "SELECT floppy FROM tgyes_tetelek").join(',') +
+                      Column(db, "SELECT k_floppy FROM tgyes_korrekcio").join(','),
+                  csedBefore);
+        EXPECT_EQ(PeriodLog(db, CaseKind::Csed), QStringList({"2023/2/10/1", "2023/3/42/0"}));
+        EXPECT_EQ(Read(destFile(kZw)), ExpectedZw());
+        EXPECT_EQ(Read(destFile(kGw)), ExpectedGw());
+    }
+}
+
+// The space asked for is the file's real size, deletion records included.
+TEST_F(ReportRunTest, FreeSpaceCountsEveryRecordOfTheFile) {
+    AddThirdQuarter(db);
+    const qint64 zwSize = domain::report::QuarterFileSize(CaseKind::Incapacity, 2023, 1, 2);
+    ASSERT_EQ(zwSize, ExpectedZw().size());
+    freeSpace = zwSize - 1;
+    ui.answers = {false};
+
+    Run(ReportType::Quarterly, 2023, 3);
+
+    EXPECT_EQ(ui.shown, QStringList({"HIBA|NINCS ELÉG SZABAD HELY!",
+                                     "Információ|A CSED FLOPPY SIKERESEN ELKÉSZÜLT!",
+                                     "Információ|A GYED, ÖFD FLOPPY SIKERESEN ELKÉSZÜLT!",
+                                     "Információ|KÍSÉRŐLEVELET NYOMTAT?"}));
+    EXPECT_FALSE(QFile::exists(destFile(kZw)));
+    EXPECT_EQ(PeriodLog(db, CaseKind::Incapacity), QStringList({"2023/2/10/1", "2023/3/17/0"}));
+
+    freeSpace = zwSize;
+    ui.shown.clear();
+    ui.answers = {false};
+    Run(ReportType::Quarterly, 2023, 3, true);
+    EXPECT_EQ(ui.shown.first(), "Információ|A FLOPPY SIKERESEN ELKÉSZÜLT!");
+    EXPECT_EQ(Read(destFile(kZw)), ExpectedZw());
+}
+
+TEST_F(ReportRunTest, EmptyOpenQuarterIsClosedOnlyWhenTheUserSaysSo) {
+    AddThirdQuarter(db);
+    db.exec("DELETE FROM tgyes_tetelek WHERE negyed = '3'");
+    db.exec("DELETE FROM gyed_tetelek WHERE negyed = '3'");
+    db.exec("DELETE FROM gyed_korrekcio");
+    db.exec("DELETE FROM gyed_naplo WHERE negyed = 3");
+
+    // CSED: no; the GYED/ÖFD log has no row of the quarter.
+    ui.answers = {false, false};
+    Run(ReportType::Quarterly, 2023, 3);
+    EXPECT_EQ(ui.shown, QStringList({"Információ|A FLOPPY SIKERESEN ELKÉSZÜLT!",
+                                     "HIBA|A CSED NEGYEDÉVHEZ NINCS ADAT RÖGZÍTVE",
+                                     "KÉRDÉS|LEZÁRJAM A NEGYEDÉVET? TÖBBET NEM TUD ERRE RÖGZÍTENI!",
+                                     "HIBA|EZT A GYED,ÖFD IDŐSZAKOT NEM LEHET LEZÁRNI!",
+                                     "Információ|KÍSÉRŐLEVELET NYOMTAT?"}));
+    EXPECT_EQ(PeriodLog(db, CaseKind::Csed), QStringList({"2023/2/10/1", "2023/3/42/0"}));
+    EXPECT_FALSE(QFile::exists(destFile(kCw)));
+
+    // CSED: yes. The closed quarter's corrections go out in a file of deletion records alone,
+    // and stay unflagged.
+    ui.shown.clear();
+    ui.answers = {true, false};
+    Run(ReportType::Quarterly, 2023, 3, true);
+    EXPECT_EQ(ui.shown.mid(1, 3),
+              QStringList({"HIBA|A CSED NEGYEDÉVHEZ NINCS ADAT RÖGZÍTVE",
+                           "KÉRDÉS|LEZÁRJAM A NEGYEDÉVET? TÖBBET NEM TUD ERRE RÖGZÍTENI!",
+                           "Információ|A CSED NEGYEDÉV LEZÁRVA!"}));
+    EXPECT_EQ(PeriodLog(db, CaseKind::Csed),
+              QStringList({"2023/2/10/1", "2023/3/42/1", "2023/4/42/0"}));
+    const QByteArray deletionsOnly = ExpectedCw().mid(118);
+    EXPECT_EQ(Read(destFile(kCw)), deletionsOnly);
+    EXPECT_EQ(Read(mentFile(kCw)), deletionsOnly);
+    EXPECT_EQ(Column(db, "SELECT k_floppy FROM tgyes_korrekcio"), QStringList{"0"});
+
+    // Once closed, the quarter is not asked about again.
+    ui.shown.clear();
+    ui.answers = {false};
+    Run(ReportType::Quarterly, 2023, 3, true);
+    EXPECT_FALSE(ui.shown.contains("HIBA|A CSED NEGYEDÉVHEZ NINCS ADAT RÖGZÍTVE"));
+}
+
+TEST_F(ReportRunTest, RerunOfAClosedQuarterRewritesTheFilesAndAppendsNoPeriod) {
+    AddThirdQuarter(db);
+    ui.answers = {false};
+    Run(ReportType::Quarterly, 2023, 3);
+    db.exec("UPDATE tetelek SET floppy = '0'");
+
+    ui.shown.clear();
+    ui.answers = {false};
+    const ReportRunResult result = Run(ReportType::Quarterly, 2023, 3, true);
+
+    EXPECT_TRUE(result.everyKindCompleted);
+    EXPECT_EQ(Read(destFile(kZw)), ExpectedZw());
+    EXPECT_EQ(Column(db, "SELECT floppy FROM tetelek ORDER BY rowid"),
+              QStringList({"1", "0", "0"}));
+    EXPECT_EQ(PeriodLog(db, CaseKind::Incapacity),
+              QStringList({"2023/2/10/1", "2023/3/17/1", "2023/4/17/0"}));
+}
+
+TEST_F(ReportRunTest, ClosingTheFourthQuarterOpensTheNextYear) {
+    AddEmployer(db);
+    AddPeriod(db, CaseKind::Incapacity, "2023", 4, 57, 0);
+    AddCase(db, CaseKind::Incapacity, With(With(IncapacityRow(), "negyed", "4"), "sorszam", 57));
+    AddPeriod(db, CaseKind::Csed, "2023", 4, 0, 1);
+    AddPeriod(db, CaseKind::Gyed, "2023", 4, 0, 1);
+    ui.answers = {false};
+
+    const ReportRunResult result = Run(ReportType::Quarterly, 2023, 4);
+
+    EXPECT_TRUE(result.everyKindCompleted);
+    EXPECT_EQ(PeriodLog(db, CaseKind::Incapacity), QStringList({"2023/4/57/1", "2024/1/0/0"}));
+    EXPECT_EQ(destFiles().size(), 4); // three monthly files of December and the incapacity file
+}

@@ -1,0 +1,76 @@
+#include "store/Backup.h"
+#include "StoreTestSupport.h"
+#include "store/StoreError.h"
+#include "store/Transaction.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <sys/stat.h>
+
+using namespace dornave::store;
+using namespace dornave::store::testing;
+
+namespace {
+
+const QDateTime kAt(QDate(2024, 1, 15), QTime(10, 30, 5, 123));
+
+unsigned Mode(const QString& path) {
+    struct stat st {};
+    return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? st.st_mode & 0777 : 0;
+}
+
+} // namespace
+
+using Backups = StoreTest;
+
+TEST_F(Backups, ACopyGoesIntoMentesNamedWithTimeAndReason) {
+    db.exec(QStringLiteral("INSERT INTO verzio VALUES ('mentett')"));
+    const QString copy = MakeBackup(db, QStringLiteral("Szerkezet-váltás előtt: alter/2020!"), kAt);
+    EXPECT_EQ(QFileInfo(copy).absolutePath(), dir.filePath("mentes"));
+    EXPECT_EQ(QFileInfo(copy).fileName(),
+              "stat7_20240115_103005_123_Szerkezet-valtas_elott_alter_2020.db");
+    EXPECT_EQ(Mode(copy), 0600u);
+    EXPECT_EQ(Mode(dir.filePath("mentes")), 0700u);
+
+    Database restored(QStringLiteral("visszatoltott"));
+    restored.open(copy, kPassword);
+    EXPECT_EQ(restored.scalar(QStringLiteral("SELECT ver FROM verzio")).toString(), "mentett");
+}
+
+TEST_F(Backups, OnlyTheNewestTwentyOfThisDatabaseAreKept) {
+    QDir mentes(dir.path());
+    mentes.mkdir("mentes");
+    mentes.cd("mentes");
+    const QStringList foreign{"jegyzet.txt", "masik_20200101_000000_000_regi.db"};
+    for (const QString& name : foreign) {
+        QFile f(mentes.filePath(name));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    QStringList made;
+    for (int i = 0; i < 25; ++i)
+        made << QFileInfo(MakeBackup(db, QStringLiteral("jelentés"), kAt.addSecs(60 * i)))
+                    .fileName();
+    QStringList kept;
+    for (const QString& name : mentes.entryList(QDir::Files, QDir::Name))
+        if (!foreign.contains(name))
+            kept << name;
+    EXPECT_EQ(kept, made.mid(5));
+    for (const QString& name : foreign)
+        EXPECT_TRUE(mentes.exists(name)) << name.toStdString();
+}
+
+TEST_F(Backups, TwoCopiesInTheSameMillisecondGetTheirOwnNames) {
+    const QString first = MakeBackup(db, QStringLiteral("törlés"), kAt);
+    const QString second = MakeBackup(db, QStringLiteral("törlés"), kAt);
+    EXPECT_NE(first, second);
+    EXPECT_TRUE(QFileInfo::exists(first) && QFileInfo::exists(second));
+    EXPECT_GT(QFileInfo(second).fileName(), QFileInfo(first).fileName());
+}
+
+TEST_F(Backups, NoCopyIsMadeInTheMiddleOfAChange) {
+    Transaction t(db);
+    EXPECT_THROW(MakeBackup(db, QStringLiteral("x"), kAt), StoreError);
+    EXPECT_FALSE(QDir(dir.filePath("mentes")).exists() &&
+                 !QDir(dir.filePath("mentes")).entryList(QDir::Files).isEmpty());
+}

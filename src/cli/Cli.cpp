@@ -11,12 +11,9 @@ namespace {
 const std::map<QString, CliCommand>& commands() {
     static const std::map<QString, CliCommand> table = {
         // Each command's module adds its line here.
-        {QStringLiteral("amounts"), CmdAmountsChildcare},
-        {QStringLiteral("check"), CmdCheckChildcare},
-        {QStringLiteral("info"), CmdInfo},
-        {QStringLiteral("init"), CmdInit},
-        {QStringLiteral("takeover"), CmdTakeover},
-        {QStringLiteral("report"), CmdReport},
+        {QStringLiteral("amounts"), CmdAmounts},   {QStringLiteral("check"), CmdCheck},
+        {QStringLiteral("info"), CmdInfo},         {QStringLiteral("init"), CmdInit},
+        {QStringLiteral("takeover"), CmdTakeover}, {QStringLiteral("report"), CmdReport},
     };
     return table;
 }

@@ -9,11 +9,9 @@ using CliCommand = int (*)(CliContext&);
 int CmdInit(CliContext& ctx);
 int CmdInfo(CliContext& ctx);
 int CmdTakeover(CliContext& ctx);
-
-// check|amounts for the childcare kinds: ctx.args is "csed"|"gyed" followed by YEAR QUARTER
-// SERIAL or --all (CmdCheckChildcare.cpp).
-int CmdCheckChildcare(CliContext& ctx);
-int CmdAmountsChildcare(CliContext& ctx);
+// check|amounts KIND (YEAR QUARTER SERIAL | --all); each case kind's part is in CaseChecks.h.
+int CmdCheck(CliContext& ctx);
+int CmdAmounts(CliContext& ctx);
 int CmdReport(CliContext& ctx);
 
 } // namespace dornave::cli

@@ -43,6 +43,8 @@ struct IncapacityRecord {
     std::string egyeb_jogv;
     std::optional<Filler> tap_alap; // daily base; none when the field is empty or unreadable
     std::optional<std::int64_t> tp_osszeg;
+
+    friend bool operator==(const IncapacityRecord&, const IncapacityRecord&) = default;
 };
 
 // ker_veg - ker_kezd + 1; nothing while a date is missing.

@@ -32,7 +32,10 @@ protected:
 // message box closes: call this after every box.
 [[nodiscard]] inline bool Activate(QWidget* window) {
     window->activateWindow();
-    return QTest::qWaitForWindowActive(window);
+    // A dialog counts as active while its parent is; the widgets follow only once the activation
+    // itself has arrived.
+    return QTest::qWaitForWindowActive(window) &&
+           QTest::qWaitFor([window] { return QApplication::activeWindow() == window; });
 }
 
 inline QWidget* Focused() {

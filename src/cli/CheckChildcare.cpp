@@ -1,0 +1,73 @@
+// check|amounts csed|gyed: the full record check and the amount checks of stored CSED and GYED/ÖFD
+// records, each record loaded as the entry form loads it for modification.
+#include "cli/CaseChecks.h"
+#include "domain/childcare/AmountChecks.h"
+#include "domain/childcare/EntryFieldRules.h"
+#include "domain/childcare/RecordCheck.h"
+#include "store/ChildcareRecords.h"
+
+#include <QJsonArray>
+
+namespace dornave::cli {
+
+namespace {
+
+namespace dc = domain::childcare;
+
+QJsonArray Strings(const std::vector<std::string>& texts) {
+    QJsonArray array;
+    for (const std::string& text : texts)
+        array.append(QString::fromStdString(text));
+    return array;
+}
+
+JsonObject VerdictJson(const dc::FieldOutcome& outcome) {
+    const std::string_view name = dc::VerdictName(outcome.verdict);
+    JsonObject json;
+    json.add(QStringLiteral("verdict"), QString::fromUtf8(name.data(), qsizetype(name.size())))
+        .add(QStringLiteral("messages"), Strings(outcome.messages));
+    return json;
+}
+
+bool ReportCheck(const dc::ChildcareRecord& rec, JsonObject& json) {
+    const dc::RecordCheckResult result = dc::CheckChildcareRecord(rec);
+    json.add(QStringLiteral("storable"), result.storable())
+        .add(QStringLiteral("lines"), Strings(result.lines))
+        .add(QStringLiteral("yellow"), Strings(result.yellow));
+    return result.storable();
+}
+
+// As leaving the amount fields would; a question counts as passed, for the user may go on.
+bool ReportAmounts(const dc::ChildcareRecord& rec, JsonObject& json) {
+    const dc::FieldOutcome whole = dc::OutcomeOf(dc::CheckWholePeriodAmount(rec));
+    json.add(QStringLiteral("teljossz"), VerdictJson(whole));
+    bool passed = !whole.refused();
+    if (rec.period.year < 2009) {
+        const dc::FieldOutcome quarter = dc::OutcomeOf(dc::CheckQuarterAmount(rec));
+        json.add(QStringLiteral("osszeg"), VerdictJson(quarter));
+        passed = passed && !quarter.refused();
+    } else {
+        json.add(QStringLiteral("osszeg"), QJsonValue::Null);
+    }
+    return passed;
+}
+
+} // namespace
+
+bool CheckCsed(store::Database&, const store::Row& row, JsonObject& json) {
+    return ReportCheck(store::LoadChildcareRecord(row, dc::ChildcareKind::Csed), json);
+}
+
+bool CheckGyed(store::Database&, const store::Row& row, JsonObject& json) {
+    return ReportCheck(store::LoadChildcareRecord(row, dc::ChildcareKind::Gyed), json);
+}
+
+bool CsedAmounts(store::Database&, const store::Row& row, JsonObject& json) {
+    return ReportAmounts(store::LoadChildcareRecord(row, dc::ChildcareKind::Csed), json);
+}
+
+bool GyedAmounts(store::Database&, const store::Row& row, JsonObject& json) {
+    return ReportAmounts(store::LoadChildcareRecord(row, dc::ChildcareKind::Gyed), json);
+}
+
+} // namespace dornave::cli

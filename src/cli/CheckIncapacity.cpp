@@ -1,0 +1,45 @@
+#include "cli/CaseChecks.h"
+#include "domain/incapacity/ExpectedSickPay.h"
+#include "domain/incapacity/IncapacityCheck.h"
+#include "store/IncapacityRecordRow.h"
+
+#include <QJsonArray>
+
+namespace dornave::cli {
+
+namespace {
+
+QJsonArray Texts(const std::vector<std::string>& lines) {
+    QJsonArray array;
+    for (const std::string& line : lines)
+        array.append(QString::fromStdString(line));
+    return array;
+}
+
+QJsonValue Amount(const std::optional<std::int64_t>& amount) {
+    return amount ? QJsonValue(qint64(*amount)) : QJsonValue(QJsonValue::Null);
+}
+
+} // namespace
+
+bool CheckIncapacity(store::Database&, const store::Row& row, JsonObject& json) {
+    const domain::IncapacityCheckResult result =
+        domain::CheckIncapacityRecord(store::IncapacityRecordFromRow(row));
+    json.add(QStringLiteral("storable"), result.storable)
+        .add(QStringLiteral("lines"), Texts(result.lines));
+    return result.storable;
+}
+
+bool IncapacityAmounts(store::Database&, const store::Row& row, JsonObject& json) {
+    const domain::IncapacityRecord record = store::IncapacityRecordFromRow(row);
+    const std::string gross = record.tp_osszeg ? std::to_string(*record.tp_osszeg) : std::string();
+    const domain::ExpectedSickPayResult result =
+        domain::CheckExpectedSickPay(record, gross, std::nullopt);
+    json.add(QStringLiteral("expected"), Amount(result.expected))
+        .add(QStringLiteral("lower"), Amount(result.lower))
+        .add(QStringLiteral("upper"), Amount(result.upper))
+        .add(QStringLiteral("warnings"), Texts(result.warnings));
+    return result.warnings.empty();
+}
+
+} // namespace dornave::cli

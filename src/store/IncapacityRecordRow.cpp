@@ -1,0 +1,192 @@
+#include "store/IncapacityRecordRow.h"
+
+#include "domain/common/Digits.h"
+#include "domain/incapacity/IncapacityCodes.h"
+#include "store/CaseRepository.h"
+#include "store/PeriodLogRepository.h"
+#include "store/Transaction.h"
+
+#include <QDate>
+
+#include <algorithm>
+#include <span>
+
+namespace dornave::store {
+
+using domain::CodeEntry;
+using domain::IncapacityRecord;
+
+namespace {
+
+const QString kNotReported = QStringLiteral("0");
+const QString kNoCode = QStringLiteral("0");
+
+std::string Text(const Row& row, const char* column) {
+    return row.value(QLatin1String(column)).toString().toStdString();
+}
+
+std::optional<std::int64_t> Number(const Row& row, const char* column) {
+    const QVariant v = row.value(QLatin1String(column));
+    if (v.isNull())
+        return std::nullopt;
+    return v.toLongLong();
+}
+
+std::optional<int> Count(const Row& row, const char* column) {
+    const auto n = Number(row, column);
+    if (!n)
+        return std::nullopt;
+    return static_cast<int>(*n);
+}
+
+// An ISO date of the store ("2023-02-01"); NULL or anything unreadable gives no date.
+std::optional<domain::Date> StoredDate(const Row& row, const char* column) {
+    const QString iso = row.value(QLatin1String(column)).toString().left(10);
+    return domain::ParseDateText(QString(iso).replace(u'-', u'.').toStdString());
+}
+
+std::optional<int> Code(const Row& row, const char* column, std::span<const CodeEntry> list) {
+    const auto code = domain::ParseDigits(Text(row, column));
+    if (!code)
+        return std::nullopt;
+    const auto found =
+        std::find_if(list.begin(), list.end(), [&](const CodeEntry& e) { return e.code == *code; });
+    if (found == list.end())
+        return std::nullopt;
+    return found->code;
+}
+
+QVariant TextOrNull(const std::string& text) {
+    if (text.find_first_not_of(' ') == std::string::npos)
+        return QVariant();
+    return QString::fromStdString(text);
+}
+
+QVariant CodeText(const std::optional<int>& code) {
+    return code ? QVariant(QString::number(*code)) : QVariant();
+}
+
+template <typename T> QVariant NumberOrNull(const std::optional<T>& value) {
+    return value ? QVariant(qlonglong(*value)) : QVariant();
+}
+
+QVariant DateOrNull(const std::optional<domain::Date>& date) {
+    if (!date)
+        return QVariant();
+    return QDate(int(date->year()), int(unsigned(date->month())), int(unsigned(date->day())));
+}
+
+QVariant BirthDate(const std::string& year) {
+    const auto y = year.size() == 4 ? domain::ParseDigits(year) : std::nullopt;
+    if (!y)
+        return QVariant();
+    return QDate(int(*y), 1, 1);
+}
+
+QVariant DailyBaseOrNull(const std::optional<domain::Filler>& base) {
+    const auto stored = base ? domain::FormatDailyBase(*base) : std::nullopt;
+    if (!stored)
+        return QVariant();
+    return QString::fromStdString(*stored);
+}
+
+QVariantMap KeyLess(const IncapacityRecord& record) {
+    QVariantMap values = IncapacityRowValues(record);
+    for (const char* key : {"ev", "negyed", "sorszam"})
+        values.remove(QLatin1String(key));
+    return values;
+}
+
+} // namespace
+
+IncapacityRecord IncapacityRecordFromRow(const Row& row) {
+    IncapacityRecord r;
+    r.ev = Text(row, "ev");
+    r.negyed = Text(row, "negyed");
+    r.sorszam = Count(row, "sorszam").value_or(0);
+    r.taj = Text(row, "taj");
+    r.nev = Text(row, "nev");
+    r.nem = Code(row, "nem", domain::kSexes);
+    r.szul_ev = Text(row, "szul_dat").substr(0, 4);
+    r.bizt_jogv_tip = Code(row, "bizt_jogv_tip", domain::kRelationshipTypes);
+    r.feor_kod = Text(row, "feor_kod");
+    r.ker_kat = Code(row, "ker_kat", domain::kCategories);
+    r.ker_kezd = StoredDate(row, "ker_kezd");
+    r.ker_veg = StoredDate(row, "ker_veg");
+    r.betegszab = Count(row, "betegszab");
+    r.hatvan = Count(row, "hatvan");
+    r.hetven = Count(row, "hetven");
+    r.korhazi = Count(row, "korhazi");
+    r.baleseti = Count(row, "baleseti");
+    r.szamf_ossz = Number(row, "szamf_ossz");
+    r.akt_passz = Code(row, "akt_passz", domain::kActivities);
+    r.passz_nap = Count(row, "passz_nap");
+    if (r.passz_nap == 0)
+        r.passz_nap.reset();
+    r.tap_jel = Code(row, "tap_jel", domain::kSickPayCharacters);
+    r.gy_taj = Text(row, "gy_taj");
+    r.gy_szul_dat = StoredDate(row, "gy_szul_dat");
+    r.ell_tip = Text(row, "ell_tip");
+    r.egyeb_jogv = Text(row, "egyeb_jogv");
+    r.tap_alap = domain::ParseDailyBase(Text(row, "tap_alap"));
+    r.tp_osszeg = Number(row, "tp_osszeg");
+    return r;
+}
+
+QVariantMap IncapacityRowValues(const IncapacityRecord& r) {
+    return {
+        {"ev", QString::fromStdString(r.ev)},
+        {"negyed", QString::fromStdString(r.negyed)},
+        {"sorszam", r.sorszam},
+        {"taj", TextOrNull(r.taj)},
+        {"nev", TextOrNull(r.nev)},
+        {"nem", CodeText(r.nem)},
+        {"szul_dat", BirthDate(r.szul_ev)},
+        {"bizt_jogv_tip", CodeText(r.bizt_jogv_tip)},
+        {"feor_kod", TextOrNull(r.feor_kod)},
+        {"ker_kat", CodeText(r.ker_kat)},
+        {"ker_kezd", DateOrNull(r.ker_kezd)},
+        {"ker_veg", DateOrNull(r.ker_veg)},
+        {"betegszab", NumberOrNull(r.betegszab)},
+        {"hatvan", NumberOrNull(r.hatvan)},
+        {"hetven", NumberOrNull(r.hetven)},
+        {"korhazi", NumberOrNull(r.korhazi)},
+        {"baleseti", NumberOrNull(r.baleseti)},
+        {"szamf_ossz", NumberOrNull(r.szamf_ossz)},
+        {"akt_passz", r.akt_passz ? CodeText(r.akt_passz) : QVariant(kNoCode)},
+        {"tap_jel", r.tap_jel ? CodeText(r.tap_jel) : QVariant(kNoCode)},
+        {"gy_taj", TextOrNull(r.gy_taj)},
+        {"gy_szul_dat", DateOrNull(r.gy_szul_dat)},
+        {"egyeb_jogv", TextOrNull(r.egyeb_jogv)},
+        {"tap_alap", DailyBaseOrNull(r.tap_alap)},
+        {"ell_tip", TextOrNull(r.ell_tip)},
+        {"tp_osszeg", NumberOrNull(r.tp_osszeg)},
+        {"passz_nap", qlonglong(r.passz_nap.value_or(0))},
+    };
+}
+
+std::optional<IncapacityRecord> IncapacityRecords::find(const QString& ev, const QString& negyed,
+                                                        int sorszam) const {
+    const QList<Row> rows =
+        CaseRepository(db_, domain::CaseKind::Incapacity).find(ev, negyed, sorszam);
+    if (rows.isEmpty())
+        return std::nullopt;
+    return IncapacityRecordFromRow(rows.first());
+}
+
+void IncapacityRecords::appendNew(const IncapacityRecord& record) {
+    QVariantMap values = IncapacityRowValues(record);
+    values.insert(QStringLiteral("floppy"), kNotReported);
+    Transaction t(db_);
+    CaseRepository(db_, domain::CaseKind::Incapacity).append(values);
+    PeriodLogRepository(db_, domain::CaseKind::Incapacity).RecordStored();
+    t.commit();
+}
+
+int IncapacityRecords::update(const IncapacityRecord& record) {
+    return CaseRepository(db_, domain::CaseKind::Incapacity)
+        .update(QString::fromStdString(record.ev), QString::fromStdString(record.negyed),
+                record.sorszam, KeyLess(record));
+}
+
+} // namespace dornave::store

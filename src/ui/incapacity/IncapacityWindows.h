@@ -1,0 +1,35 @@
+#pragma once
+
+#include "ui/common/EntryPeriod.h"
+
+#include <QString>
+
+class QWidget;
+
+namespace dornave::store {
+class Database;
+}
+
+namespace dornave::ui {
+
+// What the menus open of the incapacity windows; each window is modal and gone when the call
+// returns.
+
+// "Felvitel": new records into the open period read by OpenPeriodForEntry, one after the other.
+void EnterIncapacityRecords(store::Database& db, const EntryPeriod& period, QWidget* parent);
+
+// One stored record in the entry form, changed in place ("MÓDOSÍTÁS"). The header is the record's
+// own period and serial with the employer's registration number. False when there is no such
+// record or the form was left without saving.
+bool ModifyIncapacityRecord(store::Database& db, const QString& ev, const QString& negyed,
+                            int sorszam, QWidget* parent);
+
+// A reported record's data in the entry form as a new record of the open period ("KORREKCIÓ");
+// true when the form stored one, after which the caller makes the correction entry.
+bool CorrectIncapacityRecord(store::Database& db, const EntryPeriod& openPeriod, const QString& ev,
+                             const QString& negyed, int sorszam, QWidget* parent);
+
+// "Hibás tételek listája"; the faulty-record count when the window closes.
+int ShowFaultyIncapacityRecords(store::Database& db, QWidget* parent);
+
+} // namespace dornave::ui

@@ -1,0 +1,134 @@
+#include "domain/incapacity/IncapacityTestRecords.h"
+#include "store/CaseRepository.h"
+#include "store/Database.h"
+#include "store/IncapacityRecordRow.h"
+
+#include <QProcess>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace dornave;
+using domain::IncapacityRecord;
+using namespace domain::testing;
+
+namespace {
+
+struct CliRun {
+    int exitCode;
+    QString out;
+    QString err;
+};
+
+// A database with three incapacity records, stored out of key order: a sick-pay case of 2023, a
+// 2003 case turning passive without passive days, and a 2020 case turning passive.
+class CheckCommandTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(dir.isValid());
+        store::Database db("cli-check-test");
+        db.create(dir.filePath("stat7.db"), "pelmor");
+        store::CaseRepository cases(db, domain::CaseKind::Incapacity);
+        for (const IncapacityRecord& r : {SickPayCase(), Faulty2003(), TurningPassive()}) {
+            QVariantMap values = store::IncapacityRowValues(r);
+            values.insert("floppy", "0");
+            cases.append(values);
+        }
+    }
+
+    static IncapacityRecord Faulty2003() {
+        IncapacityRecord r = SickPayCase();
+        r.ev = "2003";
+        r.negyed = "2";
+        r.sorszam = 7;
+        SetSpan(r, "2003.04.01", 20);
+        r.hatvan = 20;
+        r.akt_passz = 3;
+        return r;
+    }
+
+    // E1 = 163000 and E2 = 168000 for 20 higher-rate, 10 lower-rate and 5 passive days.
+    static IncapacityRecord TurningPassive() {
+        IncapacityRecord r = SickPayCase();
+        r.ev = "2020";
+        r.sorszam = 3;
+        SetSpan(r, "2020.02.01", 30);
+        r.hatvan = 10;
+        r.hetven = 20;
+        r.akt_passz = 3;
+        r.passz_nap = 5;
+        r.tp_osszeg = 170000;
+        return r;
+    }
+
+    CliRun run(const QStringList& args) {
+        QProcess process;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("DORNAVE_DB_PASSWORD", "pelmor");
+        process.setProcessEnvironment(env);
+        process.setWorkingDirectory(dir.path());
+        process.start(DORNAVE_CLI_PATH, QStringList{"--db", dir.filePath("stat7.db")} + args);
+        EXPECT_TRUE(process.waitForFinished(30000));
+        return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
+                QString::fromUtf8(process.readAllStandardError())};
+    }
+
+    QTemporaryDir dir;
+};
+
+TEST_F(CheckCommandTest, CheckOneRecord) {
+    const CliRun passes = run({"check", "incapacity", "2023", "1", "1"});
+    EXPECT_EQ(passes.exitCode, 0);
+    EXPECT_EQ(passes.out, "{\"storable\":true,\"lines\":[]}\n");
+
+    const CliRun fails = run({"check", "incapacity", "2003", "2", "7"});
+    EXPECT_EQ(fails.exitCode, 1);
+    EXPECT_EQ(fails.out,
+              "{\"storable\":false,\"lines\":[\"PASSZÍV NAPOK SZÁMA MEZŐ NINCS KITÖLTVE\"]}\n");
+
+    const CliRun missing = run({"check", "incapacity", "2023", "1", "2"});
+    EXPECT_EQ(missing.exitCode, 1);
+    EXPECT_EQ(missing.err, "Nincs ilyen tétel!\n");
+    EXPECT_TRUE(missing.out.isEmpty());
+}
+
+TEST_F(CheckCommandTest, AmountsOfOneRecord) {
+    const CliRun single = run({"amounts", "incapacity", "2023", "1", "1"});
+    EXPECT_EQ(single.exitCode, 0);
+    EXPECT_EQ(single.out, "{\"expected\":50000,\"lower\":null,\"upper\":null,\"warnings\":[]}\n");
+
+    const CliRun estimates = run({"amounts", "incapacity", "2020", "1", "3"});
+    EXPECT_EQ(estimates.exitCode, 1);
+    EXPECT_EQ(estimates.out, "{\"expected\":168000,\"lower\":163000,\"upper\":168000,"
+                             "\"warnings\":[\"Hibásan számolt érték: 170000 > 168000\"]}\n");
+}
+
+TEST_F(CheckCommandTest, AllRecordsInKeyOrder) {
+    const CliRun all = run({"check", "incapacity", "--all"});
+    EXPECT_EQ(all.exitCode, 1);
+    EXPECT_EQ(all.out.split('\n'),
+              (QStringList{
+                  "{\"ev\":\"2003\",\"negyed\":\"2\",\"sorszam\":7,\"storable\":false,"
+                  "\"lines\":[\"PASSZÍV NAPOK SZÁMA MEZŐ NINCS KITÖLTVE\"]}",
+                  "{\"ev\":\"2020\",\"negyed\":\"1\",\"sorszam\":3,\"storable\":true,\"lines\":[]}",
+                  "{\"ev\":\"2023\",\"negyed\":\"1\",\"sorszam\":1,\"storable\":true,\"lines\":[]}",
+                  "",
+              }));
+
+    const CliRun amounts = run({"amounts", "incapacity", "--all"});
+    EXPECT_EQ(amounts.exitCode, 1);
+    EXPECT_EQ(amounts.out.count('\n'), 3);
+}
+
+TEST_F(CheckCommandTest, WrongUsage) {
+    const QStringList wrong[] = {
+        {"check", "incapacity", "2023", "5", "1"},
+        {"check", "incapacity", "2023", "1"},
+        {"check", "tgys", "--all"},
+        {"amounts", "incapacity", "23", "1", "1"},
+        {"amounts"},
+    };
+    for (const QStringList& args : wrong)
+        EXPECT_EQ(run(args).exitCode, 2) << args.join(' ').toStdString();
+}
+
+} // namespace

@@ -10,6 +10,7 @@
 #include "ui/childcare/ChildcareEntry.h"
 #include "ui/common/EntryPeriod.h"
 #include "ui/common/MessageBox.h"
+#include "ui/incapacity/IncapacityWindows.h"
 #include "ui/report/Tkuldes.h"
 
 #include <QTimer>
@@ -44,6 +45,11 @@ AppWindows::AppWindows(store::Database& db)
         TakeOverFlow(
             db_, [this] { showMasterData(); }, menu_.get())
             .run();
+    });
+    activation_.setFaultyRecordsWindow(
+        [this] { return ShowFaultyIncapacityRecords(db_, menu_.get()); });
+    connectEntryForm(CaseKind::Incapacity, [this](const EntryPeriod& period) {
+        EnterIncapacityRecords(db_, period, menu_.get());
     });
     for (CaseKind kind : {CaseKind::Csed, CaseKind::Gyed})
         connectEntryForm(kind, [this, kind](const EntryPeriod& period) {

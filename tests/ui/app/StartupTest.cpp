@@ -164,8 +164,8 @@ TEST_F(StartupTest, LeavingTheIncapacitySetUpKeepsTheCaseGroupsClosed) {
     EXPECT_EQ(log(CaseKind::Incapacity).openRowCount(), 1);
     for (Group g : {Group::Kereso, Group::Csed, Group::Gyed, Group::Listak})
         EXPECT_TRUE(menu.isExpandable(g)) << "the activation after the window opens them again";
-    EXPECT_FALSE(menu.itemButton(Item::KeresoFelvitel)->isEnabled())
-        << "with a filled log the item waits for its entry form";
+    EXPECT_TRUE(menu.itemButton(Item::KeresoFelvitel)->isEnabled())
+        << "with a filled log the item opens the entry form";
 }
 
 TEST_F(StartupTest, OldStructureIsUpgradedOnceWithItsMessagesAfterABackup) {

@@ -50,7 +50,8 @@ QStringList TitleTexts(int year) {
 
 FieldBlock QuarterlyFigures(const QString& heading, CaseKind kind, int year,
                             const QuarterlyCounts& c) {
-    const qint64 size = domain::report::QuarterFileSize(kind, year, c.newRecords, c.deletionRecords);
+    const qint64 size =
+        domain::report::QuarterFileSize(kind, year, c.newRecords, c.deletionRecords);
     return {heading,
             {{u"JELENTETT ÚJ TÉTELEK SZÁMA:"_s, QString::number(c.newRecords)},
              {u"TÖRLŐ TÉTELEK SZÁMA:"_s, QString::number(c.deletionRecords)},
@@ -91,12 +92,10 @@ BandedReport QuarterlyCoverLetter(const QuarterlyLetterInput& in) {
                          {u"MUNKÁLTATÓ NEVE:"_s, t.nev},
                          {u"CÍME:"_s, t.cim},
                          {u"ADÓSZÁM:"_s, t.ado}}})
-        .Add(QuarterlyFigures(u"Jelentés adatok (Keresőképtelen esetek)"_s,
-                              CaseKind::Incapacity, in.year, in.incapacity))
-        .Add(QuarterlyFigures(u"Jelentés adatok (CSED)"_s, CaseKind::Csed, in.year,
-                              in.csed))
-        .Add(QuarterlyFigures(u"Jelentés adatok (GYED)"_s, CaseKind::Gyed, in.year,
-                              in.gyed))
+        .Add(QuarterlyFigures(u"Jelentés adatok (Keresőképtelen esetek)"_s, CaseKind::Incapacity,
+                              in.year, in.incapacity))
+        .Add(QuarterlyFigures(u"Jelentés adatok (CSED)"_s, CaseKind::Csed, in.year, in.csed))
+        .Add(QuarterlyFigures(u"Jelentés adatok (GYED)"_s, CaseKind::Gyed, in.year, in.gyed))
         .Add(Spacer{10})
         .Add(SignatureLine{u"MUNKÁLTATÓ"_s});
     r.SetFooter({u"Készült: "_s + in.printedAt.toString(u"yyyy.MM.dd HH:mm:ss"_s),

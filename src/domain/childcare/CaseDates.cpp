@@ -2,7 +2,6 @@
 
 #include "domain/common/Period.h"
 
-
 namespace dornave::domain::childcare {
 
 using namespace std::chrono;

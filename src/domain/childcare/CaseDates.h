@@ -17,7 +17,9 @@ std::string_view Trim(std::string_view text);
 
 // A date typed or shown as "yyyy.mm.dd" (blanks around it allowed). Blank, partial or impossible
 // dates give nothing.
-inline std::optional<Date> ReadDate(std::string_view text) { return ParseDateText(Trim(text)); }
+inline std::optional<Date> ReadDate(std::string_view text) {
+    return ParseDateText(Trim(text));
+}
 
 // True for "" and for the empty masked text "    .  .  ".
 bool IsBlankDateText(std::string_view text);

@@ -1,8 +1,7 @@
+#include "ui/app/Application.h"
 #include "ui/app/Program.h"
 
-#include <QApplication>
-
 int main(int argc, char** argv) {
-    QApplication app(argc, argv);
+    dornave::ui::Application app(argc, argv);
     return dornave::ui::RunProgram(app);
 }

@@ -2,7 +2,9 @@
 
 #include "ui/common/Focus.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QMouseEvent>
 #include <QScopedValueRollback>
 #include <QWidget>
 
@@ -32,8 +34,21 @@ void FieldExitRules::onFocusChanged(QWidget* old, QWidget* now) {
         return;
     const Rule rule = *found; // the rule may change the rules
     const QScopedValueRollback guard(running_, true);
-    if (!rule())
-        FocusField(old);
+    if (rule())
+        return;
+    FocusField(old);
+    // The click that moved the focus to a button is delivered after the refusal: a button the
+    // focus was refused to must not act on it.
+    if (qobject_cast<QAbstractButton*>(now) && !guardedButtons_.contains(now)) {
+        guardedButtons_.insert(now);
+        now->installEventFilter(this);
+    }
+}
+
+bool FieldExitRules::eventFilter(QObject* watched, QEvent* event) {
+    return (event->type() == QEvent::MouseButtonPress ||
+            event->type() == QEvent::MouseButtonDblClick) &&
+           QApplication::focusWidget() != watched;
 }
 
 } // namespace dornave::ui

@@ -30,12 +30,16 @@ public:
     void addExit(QWidget* control);
     void addExitFor(QWidget* field, QWidget* control);
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void onFocusChanged(QWidget* old, QWidget* now);
 
     QHash<QWidget*, Rule> rules_;
     QSet<QWidget*> exits_;
     QMultiHash<QWidget*, QWidget*> fieldExits_;
+    QSet<QObject*> guardedButtons_;
     bool running_ = false;
 };
 

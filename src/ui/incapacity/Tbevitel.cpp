@@ -209,10 +209,6 @@ bool Tbevitel::checkRecord(const domain::IncapacityRecord& record) {
 // "Rögzít": a record that passes the check is saved in place (modification) or appended to the
 // open period (new entry, correction).
 void Tbevitel::storeRecord() {
-    // A click on the button first leaves the field; a field that refused keeps the focus, and
-    // then nothing is stored.
-    if (focusWidget() != rogzit_)
-        return;
     const domain::IncapacityRecord record = currentRecord();
     if (!checkRecord(record))
         return;

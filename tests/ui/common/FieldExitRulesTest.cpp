@@ -151,3 +151,25 @@ TEST_F(FieldExitRulesTest, FocusGoingToAnotherWindowRunsNoRule) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(FieldExitRulesTest, ButtonClickedWhileTheFieldRefusesDoesNotAct) {
+    int clicks = 0;
+    QObject::connect(form.rogzit, &QPushButton::clicked, [&] { ++clicks; });
+    FocusField(form.alap);
+    Type(form.alap, QStringLiteral("1234567"));
+    boxes.answer(MessageBox::Answer::Ok);
+    QTest::mouseClick(form.rogzit, Qt::LeftButton);
+    ASSERT_TRUE(Activate(&form));
+    EXPECT_EQ(Focused(), form.alap);
+    EXPECT_EQ(clicks, 0);
+
+    // Once the field is mended, the same button works at the first click.
+    form.alap->selectAll();
+    Type(form.alap, QStringLiteral("1425"));
+    QTest::mouseClick(form.rogzit, Qt::LeftButton);
+    EXPECT_EQ(clicks, 1);
+}
+
+} // namespace

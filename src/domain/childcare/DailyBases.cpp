@@ -38,24 +38,6 @@ void Refuse(CheckVerdict& verdict, std::string message) {
 
 } // namespace
 
-std::optional<std::string> NormalizeDailyBase(std::string_view text) {
-    std::string trimmed(Trim(text));
-    if (trimmed.empty())
-        return std::string(kZeroDailyBase);
-    const bool hasComma = trimmed.find(',') != std::string::npos;
-    if (!hasComma && trimmed.size() > 6)
-        return std::nullopt;
-    if (trimmed.front() == ',')
-        trimmed.insert(trimmed.begin(), '0');
-    const std::optional<Filler> value = ParseDailyBase(trimmed);
-    if (!value)
-        return std::nullopt;
-    const std::optional<std::string> formatted = FormatDailyBase(*value);
-    if (!formatted)
-        return std::nullopt;
-    return ShownDailyBase(*formatted);
-}
-
 std::string DailyBaseText(Filler value) {
     return ShownDailyBase(FormatDailyBase(value).value_or(kZeroDailyBase));
 }

@@ -3,6 +3,7 @@
 #include "domain/childcare/BenefitTables.h"
 #include "domain/childcare/ChildcareRecord.h"
 #include "domain/childcare/Verdict.h"
+#include "domain/common/Money.h"
 
 #include <optional>
 #include <string>
@@ -13,9 +14,9 @@ namespace dornave::domain::childcare {
 // Refusal of a daily base that cannot be put into its nine-character form.
 inline constexpr const char* kDailyBaseStructureError = "Hibás szerkezet";
 
-// A typed daily base in the nine-character form the field shows ("  1425,00"); blank text gives
-// "     0,00". Nothing (show kDailyBaseStructureError) for text that does not fit that form.
-std::optional<std::string> NormalizeDailyBase(std::string_view text);
+// A typed daily base in the nine-character form the field shows; nothing means "show
+// kDailyBaseStructureError".
+using domain::NormalizeDailyBase;
 
 // The nine-character text of an amount with a decimal comma, as the field shows it.
 std::string DailyBaseText(Filler value);

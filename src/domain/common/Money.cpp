@@ -59,4 +59,25 @@ std::optional<std::string> FormatDailyBase(Filler value) {
     return std::string(9 - digits.size(), ' ') + digits;
 }
 
+std::optional<std::string> NormalizeDailyBase(std::string_view text) {
+    while (!text.empty() && text.front() == ' ')
+        text.remove_prefix(1);
+    while (!text.empty() && text.back() == ' ')
+        text.remove_suffix(1);
+    if (text.empty())
+        return std::string("     0,00");
+    std::string typed(text);
+    if (typed.find(',') == std::string::npos && typed.size() > 6)
+        return std::nullopt;
+    if (typed.front() == ',')
+        typed.insert(typed.begin(), '0');
+    const std::optional<Filler> value = ParseDailyBase(typed);
+    if (!value)
+        return std::nullopt;
+    std::optional<std::string> shown = FormatDailyBase(*value);
+    if (shown)
+        shown->replace(shown->find('.'), 1, ",");
+    return shown;
+}
+
 } // namespace dornave::domain

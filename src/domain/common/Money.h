@@ -26,4 +26,9 @@ std::optional<Filler> ParseDailyBase(std::string_view text);
 // Nothing when the value does not fit nine characters or is negative.
 std::optional<std::string> FormatDailyBase(Filler value);
 
+// A typed daily base in the nine-character form the entry fields show ("  1425,00"); blank text
+// gives "     0,00", ",5" is half a forint. Nothing for text that does not fit that form: seven or
+// more digits without a comma, more than two decimals, more than nine characters.
+std::optional<std::string> NormalizeDailyBase(std::string_view text);
+
 } // namespace dornave::domain

@@ -17,20 +17,14 @@ DailyBaseEdit::DailyBaseEdit(QWidget* parent) : QLineEdit(Zero, parent) {
 }
 
 std::optional<QString> DailyBaseEdit::normalised(const QString& text) {
-    QString t = text.trimmed();
-    if (t.isEmpty())
-        return Zero;
-    if ((!t.contains(Comma) && t.size() >= 7) || t.contains(Point))
+    // Only a paste can bring a point: the key filter lets none through.
+    if (text.contains(Point))
         return std::nullopt;
-    if (t.startsWith(Comma)) // ",5" is half a forint
-        t.prepend(QLatin1Char('0'));
-    const std::optional<domain::Filler> value = domain::ParseDailyBase(t.toStdString());
-    if (!value)
+    const std::optional<std::string> shown =
+        domain::NormalizeDailyBase(text.trimmed().toStdString());
+    if (!shown)
         return std::nullopt;
-    const std::optional<std::string> stored = domain::FormatDailyBase(*value);
-    if (!stored)
-        return std::nullopt;
-    return QString::fromStdString(*stored).replace(Point, Comma);
+    return QString::fromStdString(*shown);
 }
 
 bool DailyBaseEdit::normalise() {

@@ -163,15 +163,23 @@ void Tfrmgy::openForNew(ChildcareKind kind, const EntryPeriod& period) {
     activate();
 }
 
-bool Tfrmgy::openForModification(ChildcareKind kind, const QString& ev, const QString& negyed,
-                                 int sorszam) {
+std::optional<ChildcareRecord> Tfrmgy::loadStored(ChildcareKind kind, const QString& ev,
+                                                  const QString& negyed, int sorszam) {
     const QList<store::Row> rows =
         store::CaseRepository(db_, store::CaseKindOf(kind)).find(ev, negyed, sorszam);
     if (rows.isEmpty()) {
         MessageBox::inform(this, MessageBox::Caption::Informacio, kNoSuchRecord);
-        return false;
+        return std::nullopt;
     }
-    const ChildcareRecord stored = store::LoadChildcareRecord(rows.first(), kind);
+    return store::LoadChildcareRecord(rows.first(), kind);
+}
+
+bool Tfrmgy::openForModification(ChildcareKind kind, const QString& ev, const QString& negyed,
+                                 int sorszam) {
+    const std::optional<ChildcareRecord> found = loadStored(kind, ev, negyed, sorszam);
+    if (!found)
+        return false;
+    const ChildcareRecord& stored = *found;
     const auto master = store::MasterDataRepository(db_).first();
     EntryPeriod header{ev, negyed.toInt(), master ? master->nyilv_szam : QString(),
                        master ? master->kif : 0, sorszam};
@@ -186,13 +194,10 @@ bool Tfrmgy::openForModification(ChildcareKind kind, const QString& ev, const QS
 
 bool Tfrmgy::openForCorrection(ChildcareKind kind, const QString& ev, const QString& negyed,
                                int sorszam, const EntryPeriod& open) {
-    const QList<store::Row> rows =
-        store::CaseRepository(db_, store::CaseKindOf(kind)).find(ev, negyed, sorszam);
-    if (rows.isEmpty()) {
-        MessageBox::inform(this, MessageBox::Caption::Informacio, kNoSuchRecord);
+    const std::optional<ChildcareRecord> found = loadStored(kind, ev, negyed, sorszam);
+    if (!found)
         return false;
-    }
-    const ChildcareRecord stored = store::LoadChildcareRecord(rows.first(), kind);
+    const ChildcareRecord& stored = *found;
     setMode(kind, EntryState::Correction);
     // The quarterly amount of a CSED correction is counted up to the corrected record's quarter.
     if (kind == ChildcareKind::Csed)

@@ -64,6 +64,10 @@ private:
     void activate();
     void resetEntryForm();
     void clearFields();
+    // The stored record, or nothing after "Nincs ilyen tétel!".
+    std::optional<domain::childcare::ChildcareRecord>
+    loadStored(domain::childcare::ChildcareKind kind, const QString& ev, const QString& negyed,
+               int sorszam);
     void store();
     bool checkRecord(const domain::childcare::ChildcareRecord& rec);
     void informStoreFailed();

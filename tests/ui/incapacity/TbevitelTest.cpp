@@ -56,6 +56,37 @@ protected:
     QPushButton* bezar() const { return form.findChild<QPushButton*>("bezar"); }
     // The close button is the exit of every field.
     void leaveWithoutRules() { bezar()->setFocus(); }
+
+    // A value typed into one field of a fresh form, with the message it brings (empty: none).
+    struct FieldCase {
+        const char* name;
+        std::function<void(IncapacityFields&)> prepare;
+        std::function<QWidget*(IncapacityFields&)> field;
+        QString typed;
+        QString message;
+    };
+    // Types the case's value and presses Enter: a refused value keeps the focus in its field, an
+    // accepted one moves it on.
+    void expectFieldCase(const FieldCase& c, bool refused) {
+        SCOPED_TRACE(c.name);
+        leaveWithoutRules();
+        f.reset();
+        f.b5->setTaj("123456788");
+        c.prepare(f);
+        QWidget* field = c.field(f);
+        ASSERT_TRUE(f.moveTo(field));
+        ASSERT_EQ(Focused(), field);
+        if (!c.message.isEmpty())
+            boxes.answer(Answer::Ok);
+        enter(c.typed);
+        if (refused)
+            EXPECT_EQ(focusedAfterBoxes(), field);
+        else
+            EXPECT_NE(focusedAfterBoxes(), field);
+        EXPECT_EQ(shownTexts(),
+                  c.message.isEmpty() ? QStringList() : QStringList{"Információ|" + c.message});
+        boxes.clearShown();
+    }
     QList<store::Row> stored() { return store::CaseRepository(db, CaseKind::Incapacity).all(); }
 
     Tbevitel form{db};
@@ -151,13 +182,7 @@ TEST_F(TbevitelTest, CasesTypedEnterByEnterAreStoredWithConsecutiveSerials) {
 
 // A field that refuses its value keeps the focus; the message, if any, says why.
 TEST_F(TbevitelTest, RefusedFieldsKeepTheFocus) {
-    struct Case {
-        const char* name;
-        std::function<void(IncapacityFields&)> prepare;
-        std::function<QWidget*(IncapacityFields&)> field;
-        QString typed;
-        QString message; // empty: refused without a message
-    };
+    using Case = FieldCase;
     const auto start = [](const char* from, const char* to) {
         return [from, to](IncapacityFields& f) {
             Choose(f.b8, 1);
@@ -231,33 +256,12 @@ TEST_F(TbevitelTest, RefusedFieldsKeepTheFocus) {
          },
          [](IncapacityFields& f) { return f.b21; }, "123456789", ""},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        leaveWithoutRules();
-        f.reset();
-        f.b5->setTaj("123456788");
-        c.prepare(f);
-        QWidget* field = c.field(f);
-        ASSERT_TRUE(f.moveTo(field));
-        ASSERT_EQ(Focused(), field);
-        if (!c.message.isEmpty())
-            boxes.answer(Answer::Ok);
-        enter(c.typed);
-        EXPECT_EQ(focusedAfterBoxes(), field);
-        EXPECT_EQ(shownTexts(),
-                  c.message.isEmpty() ? QStringList() : QStringList{"Információ|" + c.message});
-        boxes.clearShown();
-    }
+    for (const Case& c : cases)
+        expectFieldCase(c, true);
 }
 
 TEST_F(TbevitelTest, AcceptedEdgeValuesMoveOn) {
-    struct Case {
-        const char* name;
-        std::function<void(IncapacityFields&)> prepare;
-        std::function<QWidget*(IncapacityFields&)> field;
-        QString typed;
-        QString message;
-    };
+    using Case = FieldCase;
     const Case cases[] = {
         {"30 sick-leave days across years",
          [](IncapacityFields& f) {
@@ -279,22 +283,8 @@ TEST_F(TbevitelTest, AcceptedEdgeValuesMoveOn) {
         {"a small daily base warns", [](IncapacityFields& f) { Choose(f.b10, 2); },
          [](IncapacityFields& f) { return f.b25; }, "50", "A táppénz alapja kisebb, mint 100!"},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        leaveWithoutRules();
-        f.reset();
-        f.b5->setTaj("123456788");
-        c.prepare(f);
-        QWidget* field = c.field(f);
-        ASSERT_TRUE(f.moveTo(field));
-        if (!c.message.isEmpty())
-            boxes.answer(Answer::Ok);
-        enter(c.typed);
-        EXPECT_NE(focusedAfterBoxes(), field);
-        EXPECT_EQ(shownTexts(),
-                  c.message.isEmpty() ? QStringList() : QStringList{"Információ|" + c.message});
-        boxes.clearShown();
-    }
+    for (const Case& c : cases)
+        expectFieldCase(c, false);
 }
 
 TEST_F(TbevitelTest, FaultyRecordShowsTheHibaPageAndIsNotStored) {

@@ -5,6 +5,7 @@
 #include "domain/childcare/EntryFieldRules.h"
 #include "domain/childcare/RecordCheck.h"
 #include "store/ChildcareRecords.h"
+#include "store/QtText.h"
 
 #include <QJsonArray>
 
@@ -15,16 +16,12 @@ namespace {
 namespace dc = domain::childcare;
 
 QJsonArray Strings(const std::vector<std::string>& texts) {
-    QJsonArray array;
-    for (const std::string& text : texts)
-        array.append(QString::fromStdString(text));
-    return array;
+    return QJsonArray::fromStringList(ToQStringList(texts));
 }
 
 JsonObject VerdictJson(const dc::FieldOutcome& outcome) {
-    const std::string_view name = dc::VerdictName(outcome.verdict);
     JsonObject json;
-    json.add(QStringLiteral("verdict"), QString::fromUtf8(name.data(), qsizetype(name.size())))
+    json.add(QStringLiteral("verdict"), ToQString(dc::VerdictName(outcome.verdict)))
         .add(QStringLiteral("messages"), Strings(outcome.messages));
     return json;
 }

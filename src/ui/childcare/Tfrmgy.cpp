@@ -5,6 +5,7 @@
 #include "store/CaseRepository.h"
 #include "store/ChildcareRecords.h"
 #include "store/MasterDataRepository.h"
+#include "store/QtText.h"
 #include "store/StoreError.h"
 #include "ui/common/CloseGuard.h"
 #include "ui/common/DailyBaseEdit.h"
@@ -302,10 +303,7 @@ bool Tfrmgy::checkRecord(const ChildcareRecord& rec) {
         ts4_->setPageVisible(false);
         return true;
     }
-    QStringList lines;
-    for (const std::string& line : result.lines)
-        lines << QString::fromStdString(line);
-    ts4_->setLines(lines);
+    ts4_->setLines(ToQStringList(result.lines));
     ts4_->setPageVisible(true);
     MessageBox::inform(this, MessageBox::Caption::None,
                        QString::fromUtf8(domain::childcare::kRecordCheckSummary));

@@ -3,13 +3,13 @@
 #include "domain/common/Period.h"
 #include "store/MasterDataRepository.h"
 #include "store/PeriodLogRepository.h"
+#include "store/QtText.h"
 #include "ui/common/MessageBox.h"
 
 namespace dornave::ui {
 
 QString EntryPeriod::quarterName() const {
-    const std::string_view name = domain::QuarterName(negyed);
-    return QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
+    return ToQString(domain::QuarterName(negyed));
 }
 
 std::optional<EntryPeriod> OpenPeriodForEntry(store::Database& db, domain::CaseKind kind,

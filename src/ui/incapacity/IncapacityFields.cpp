@@ -2,6 +2,7 @@
 
 #include "domain/common/Digits.h"
 #include "domain/incapacity/IncapacityCodes.h"
+#include "store/QtText.h"
 #include "ui/common/DailyBaseEdit.h"
 #include "ui/common/DateEdit.h"
 #include "ui/common/DigitsEdit.h"
@@ -31,10 +32,6 @@ namespace {
 const QString Zero = QStringLiteral("0");
 const QString NoBirthYear = QStringLiteral("    ");
 
-QString Utf8(std::string_view text) {
-    return QString::fromUtf8(text.data(), qsizetype(text.size()));
-}
-
 std::span<const CodeEntry> Sexes() {
     return domain::kSexes;
 }
@@ -53,7 +50,7 @@ std::span<const CodeEntry> Characters() {
 
 void Fill(QComboBox* list, std::span<const CodeEntry> entries) {
     for (const CodeEntry& e : entries)
-        list->addItem(Utf8(e.text));
+        list->addItem(ToQString(e.text));
     list->setCurrentIndex(-1);
 }
 

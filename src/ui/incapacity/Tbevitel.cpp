@@ -2,6 +2,7 @@
 
 #include "domain/incapacity/IncapacityCheck.h"
 #include "store/IncapacityRecordRow.h"
+#include "store/QtText.h"
 #include "store/ReferenceRepository.h"
 #include "store/StoreError.h"
 #include "ui/common/CloseGuard.h"
@@ -191,14 +192,11 @@ domain::IncapacityRecord Tbevitel::currentRecord() const {
 
 bool Tbevitel::checkRecord(const domain::IncapacityRecord& record) {
     const domain::IncapacityCheckResult result = domain::CheckIncapacityRecord(record);
-    QStringList lines;
-    for (const std::string& line : result.lines)
-        lines << QString::fromStdString(line);
     for (const std::string& field : result.yellowFields) {
         if (field == "bizt_jogv_tip")
             FieldColours::markFaulty(fields_->b8);
     }
-    fields_->hiba->setLines(lines);
+    fields_->hiba->setLines(ToQStringList(result.lines));
     fields_->hiba->setPageVisible(!result.storable);
     if (!result.storable)
         MessageBox::inform(this, MessageBox::Caption::None,

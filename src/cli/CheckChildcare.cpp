@@ -39,7 +39,7 @@ bool ReportAmounts(const dc::ChildcareRecord& rec, JsonObject& json) {
     const dc::FieldOutcome whole = dc::OutcomeOf(dc::CheckWholePeriodAmount(rec));
     json.add(QStringLiteral("teljossz"), VerdictJson(whole));
     bool passed = !whole.refused();
-    if (rec.period.year < 2009) {
+    if (rec.key.ev < 2009) {
         const dc::FieldOutcome quarter = dc::OutcomeOf(dc::CheckQuarterAmount(rec));
         json.add(QStringLiteral("osszeg"), VerdictJson(quarter));
         passed = passed && !quarter.refused();
@@ -52,19 +52,19 @@ bool ReportAmounts(const dc::ChildcareRecord& rec, JsonObject& json) {
 } // namespace
 
 bool CheckCsed(store::Database&, const store::Row& row, JsonObject& json) {
-    return ReportCheck(store::LoadChildcareRecord(row, dc::ChildcareKind::Csed), json);
+    return ReportCheck(store::ChildcareRecordFromRow(row, dc::ChildcareKind::Csed), json);
 }
 
 bool CheckGyed(store::Database&, const store::Row& row, JsonObject& json) {
-    return ReportCheck(store::LoadChildcareRecord(row, dc::ChildcareKind::Gyed), json);
+    return ReportCheck(store::ChildcareRecordFromRow(row, dc::ChildcareKind::Gyed), json);
 }
 
 bool CsedAmounts(store::Database&, const store::Row& row, JsonObject& json) {
-    return ReportAmounts(store::LoadChildcareRecord(row, dc::ChildcareKind::Csed), json);
+    return ReportAmounts(store::ChildcareRecordFromRow(row, dc::ChildcareKind::Csed), json);
 }
 
 bool GyedAmounts(store::Database&, const store::Row& row, JsonObject& json) {
-    return ReportAmounts(store::LoadChildcareRecord(row, dc::ChildcareKind::Gyed), json);
+    return ReportAmounts(store::ChildcareRecordFromRow(row, dc::ChildcareKind::Gyed), json);
 }
 
 } // namespace dornave::cli

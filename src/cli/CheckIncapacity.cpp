@@ -1,7 +1,7 @@
 #include "cli/CaseChecks.h"
 #include "domain/incapacity/ExpectedSickPay.h"
 #include "domain/incapacity/IncapacityCheck.h"
-#include "store/IncapacityRecordRow.h"
+#include "store/IncapacityRecords.h"
 #include "store/QtText.h"
 
 #include <QJsonArray>

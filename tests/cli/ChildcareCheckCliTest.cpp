@@ -15,10 +15,10 @@ namespace {
 
 using dornave::testing::CliRun;
 
-ChildcareRecord Csed(const char* birth, std::int64_t teljossz) {
+ChildcareRecord Csed(int sorszam, const char* birth, std::int64_t teljossz) {
     ChildcareRecord rec;
     rec.kind = ChildcareKind::Csed;
-    rec.period = {2023, 3};
+    rec.key = {2023, 3, sorszam};
     rec.statusz = "1";
     rec.taj = "123456788";
     rec.nem = "2";
@@ -40,7 +40,7 @@ ChildcareRecord Csed(const char* birth, std::int64_t teljossz) {
 ChildcareRecord Gyed2008() {
     ChildcareRecord rec;
     rec.kind = ChildcareKind::Gyed;
-    rec.period = {2008, 2};
+    rec.key = {2008, 2, 1};
     rec.statusz = "1";
     rec.taj = "123456788";
     rec.nem = "2";
@@ -70,9 +70,10 @@ protected:
         store::PeriodLogRepository(db, CaseKind::Csed).AppendPeriod("2023", 3, 0);
         store::PeriodLogRepository(db, CaseKind::Gyed).AppendPeriod("2008", 2, 0);
         // Stored out of key order: --all goes by the key.
-        store::AppendChildcareRecord(db, Csed("1960.12.31", 920000 - 181), 2);
-        store::AppendChildcareRecord(db, Csed("1990.05.05", 920000), 1);
-        store::AppendChildcareRecord(db, Gyed2008(), 1);
+        store::ChildcareRecords(db, ChildcareKind::Csed)
+            .append(Csed(2, "1960.12.31", 920000 - 181));
+        store::ChildcareRecords(db, ChildcareKind::Csed).append(Csed(1, "1990.05.05", 920000));
+        store::ChildcareRecords(db, ChildcareKind::Gyed).append(Gyed2008());
         db.close();
     }
 

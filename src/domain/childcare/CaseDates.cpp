@@ -15,10 +15,6 @@ std::string_view Trim(std::string_view text) {
     return text;
 }
 
-bool IsBlankDateText(std::string_view text) {
-    return text.find_first_not_of(" .") == std::string_view::npos;
-}
-
 Date AddYears(Date date, int years) {
     const Date moved = date + std::chrono::years{years};
     if (moved.ok())

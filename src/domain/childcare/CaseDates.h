@@ -11,18 +11,11 @@ namespace dornave::domain::childcare {
 
 using domain::Date;
 using domain::DateText;
+using domain::IsBlankDateText;
+using domain::ReadDate;
 
 // Text helpers shared by the rules: blanks trimmed at both ends.
 std::string_view Trim(std::string_view text);
-
-// A date typed or shown as "yyyy.mm.dd" (blanks around it allowed). Blank, partial or impossible
-// dates give nothing.
-inline std::optional<Date> ReadDate(std::string_view text) {
-    return ParseDateText(Trim(text));
-}
-
-// True for "" and for the empty masked text "    .  .  ".
-bool IsBlankDateText(std::string_view text);
 
 // The same day `years` later (earlier when negative); 29 February becomes 28 February.
 Date AddYears(Date date, int years);

@@ -29,7 +29,11 @@ std::string DateText(const std::optional<Date>& date) {
     return text;
 }
 
-std::optional<Date> ParseDateText(std::string_view text) {
+std::optional<Date> ReadDate(std::string_view text) {
+    while (!text.empty() && text.front() == ' ')
+        text.remove_prefix(1);
+    while (!text.empty() && text.back() == ' ')
+        text.remove_suffix(1);
     if (text.size() != 10 || text[4] != '.' || text[7] != '.')
         return std::nullopt;
     const auto y = ParseDigits(text.substr(0, 4));
@@ -43,6 +47,10 @@ std::optional<Date> ParseDateText(std::string_view text) {
     if (!date.ok())
         return std::nullopt;
     return date;
+}
+
+bool IsBlankDateText(std::string_view text) {
+    return text.find_first_not_of(" .") == std::string_view::npos;
 }
 
 } // namespace dornave::domain

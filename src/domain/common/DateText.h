@@ -16,7 +16,11 @@ inline constexpr std::string_view kEmptyDateText = "    .  .  ";
 // these texts rely on that ordering.
 std::string DateText(const std::optional<Date>& date);
 
-// A complete, existing date typed as "yyyy.mm.dd"; anything else gives nothing.
-std::optional<Date> ParseDateText(std::string_view text);
+// The one reader of a date typed or shown as "yyyy.mm.dd", blanks around it allowed. Blank,
+// partial or impossible dates give nothing.
+std::optional<Date> ReadDate(std::string_view text);
+
+// True for "" and for the empty field's text.
+bool IsBlankDateText(std::string_view text);
 
 } // namespace dornave::domain

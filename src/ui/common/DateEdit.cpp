@@ -8,16 +8,18 @@ const QString Format = QStringLiteral("yyyy.MM.dd");
 
 } // namespace
 
-DateRead ReadDate(const QString& text) {
+DateRead ReadDateField(const QString& text) {
     const QString digits = QString(text).remove(QLatin1Char('.'));
     if (digits.trimmed().isEmpty())
         return {DateRead::State::Empty, {}};
     if (digits.contains(QLatin1Char(' ')) || digits.size() != 8)
         return {DateRead::State::Incomplete, {}};
-    const QDate date = QDate::fromString(text, Format);
-    if (!date.isValid())
+    const std::optional<domain::Date> date = domain::ReadDate(ToStdString(text));
+    if (!date)
         return {DateRead::State::Invalid, {}};
-    return {DateRead::State::Valid, date};
+    return {DateRead::State::Valid, QDate(static_cast<int>(date->year()),
+                                          static_cast<int>(static_cast<unsigned>(date->month())),
+                                          static_cast<int>(static_cast<unsigned>(date->day())))};
 }
 
 DateEdit::DateEdit(QWidget* parent) : QLineEdit(parent) {

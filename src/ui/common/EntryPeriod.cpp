@@ -12,6 +12,12 @@ QString EntryPeriod::quarterName() const {
     return ToQString(domain::QuarterName(negyed));
 }
 
+EntryPeriod StoredRecordHeader(store::Database& db, const domain::RecordKey& key) {
+    const store::MasterData master =
+        store::MasterDataRepository(db).first().value_or(store::MasterData{});
+    return {QString::number(key.ev), key.negyed, master.nyilv_szam, master.kif, key.sorszam};
+}
+
 std::optional<EntryPeriod> OpenPeriodForEntry(store::Database& db, domain::CaseKind kind,
                                               QWidget* parent,
                                               const std::function<void()>& openSetup) {

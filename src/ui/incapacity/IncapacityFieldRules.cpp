@@ -3,7 +3,8 @@
 #include "domain/common/Digits.h"
 #include "domain/common/Period.h"
 #include "domain/incapacity/ExpectedSickPay.h"
-#include "store/CaseRepository.h"
+#include "store/QtText.h"
+#include "store/RecordColumns.h"
 #include "store/ReferenceRepository.h"
 #include "ui/common/DailyBaseEdit.h"
 #include "ui/common/DateEdit.h"
@@ -154,13 +155,10 @@ void IncapacityFieldRules::addListActions() {
 bool IncapacityFieldRules::leaveTaj() {
     if (!f_.b5->isValid())
         return false;
-    const QList<store::Row> earlier =
-        store::CaseRepository(db_, domain::CaseKind::Incapacity).tajnev(f_.b5->taj());
-    if (!earlier.isEmpty()) {
-        const store::Row& newest = earlier.first();
-        f_.setSex(domain::ParseDigits(newest.value("nem").toString().toStdString()));
-        f_.b7->setText(newest.value("szul_dat").toString().left(4));
-        f_.nev->setText(newest.value("nev").toString());
+    if (const auto person = store::NewestPerson(db_, domain::CaseKind::Incapacity, f_.b5->taj())) {
+        f_.setSex(person->nem);
+        f_.b7->setText(ToQString(person->szul_dat.substr(0, 4)));
+        f_.nev->setText(ToQString(person->nev));
     }
     return true;
 }

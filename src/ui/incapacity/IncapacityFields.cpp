@@ -79,16 +79,8 @@ std::optional<std::int64_t> Amount(const QLineEdit* field) {
     return domain::ParseDigits(field->text().toStdString());
 }
 
-std::optional<domain::Date> DateOf(const DateEdit* field) {
-    return domain::ParseDateText(field->dateText().toStdString());
-}
-
 template <typename T> QString Text(const std::optional<T>& value) {
     return value ? QString::number(*value) : QString();
-}
-
-QString DateText(const std::optional<domain::Date>& date) {
-    return QString::fromStdString(domain::DateText(date));
 }
 
 DigitsEdit* Digits(QWidget* parent, int length) {
@@ -235,8 +227,8 @@ domain::IncapacityRecord IncapacityFields::record() const {
     r.bizt_jogv_tip = relationshipType();
     r.feor_kod = b9->text().toStdString();
     r.ker_kat = category();
-    r.ker_kezd = DateOf(b11);
-    r.ker_veg = DateOf(b12);
+    r.ker_kezd = ToStdString(b11->dateText());
+    r.ker_veg = ToStdString(b12->dateText());
     r.betegszab = Count(b13);
     r.hatvan = Count(b14);
     r.hetven = Count(b15);
@@ -247,11 +239,10 @@ domain::IncapacityRecord IncapacityFields::record() const {
     r.passz_nap = Count(b27);
     r.tap_jel = sickPayCharacter();
     r.gy_taj = b21->taj().trimmed().toStdString();
-    r.gy_szul_dat = DateOf(b22);
+    r.gy_szul_dat = ToStdString(b22->dateText());
     r.ell_tip = b23->text().toStdString();
     r.egyeb_jogv = b24->text().toStdString();
-    if (!b25->text().trimmed().isEmpty())
-        r.tap_alap = b25->value();
+    r.tap_alap = ToStdString(b25->text());
     r.tp_osszeg = Amount(b26);
     return r;
 }
@@ -265,8 +256,8 @@ void IncapacityFields::load(const domain::IncapacityRecord& r) {
     Select(b10, Categories(), r.ker_kat);
     b9->setText(QString::fromStdString(r.feor_kod));
     feorName->clear();
-    b11->setText(DateText(r.ker_kezd));
-    b12->setText(DateText(r.ker_veg));
+    b11->setText(ToQString(r.ker_kezd));
+    b12->setText(ToQString(r.ker_veg));
     b13->setText(Text(r.betegszab));
     b14->setText(Text(r.hatvan));
     b15->setText(Text(r.hetven));
@@ -277,11 +268,13 @@ void IncapacityFields::load(const domain::IncapacityRecord& r) {
     b27->setText(Text(r.passz_nap));
     Select(b20, Characters(), r.tap_jel);
     b21->setTaj(QString::fromStdString(r.gy_taj));
-    b22->setText(DateText(r.gy_szul_dat));
+    b22->setText(ToQString(r.gy_szul_dat));
     b23->setText(QString::fromStdString(r.ell_tip));
     b24->setText(QString::fromStdString(r.egyeb_jogv));
-    const auto base = r.tap_alap ? domain::FormatDailyBase(*r.tap_alap) : std::nullopt;
-    b25->setStoredText(base ? QString::fromStdString(*base) : QString());
+    // A base that cannot be read shows as an empty field.
+    const QString base = ToQString(r.tap_alap);
+    b25->setText(base.trimmed().isEmpty() ? QString()
+                                          : DailyBaseEdit::normalised(base).value_or(QString()));
     b26->setText(Text(r.tp_osszeg));
 }
 

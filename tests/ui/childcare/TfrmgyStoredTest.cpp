@@ -16,7 +16,7 @@ namespace {
 ChildcareRecord StoredGyed() {
     ChildcareRecord rec;
     rec.kind = ChildcareKind::Gyed;
-    rec.period = {2012, 4};
+    rec.key = {2012, 4, 1};
     rec.statusz = "1";
     rec.taj = "123456788";
     rec.nev = "Tóth Júlia";
@@ -44,12 +44,12 @@ protected:
         ChildcareFormTest::SetUp();
         store::PeriodLogRepository log(db, CaseKind::Gyed);
         log.AppendPeriod("2012", 4, 0);
-        store::AppendChildcareRecord(db, StoredGyed(), 1);
+        store::ChildcareRecords(db, ChildcareKind::Gyed).append(StoredGyed());
     }
 };
 
 TEST_F(TfrmgyStoredTest, ModificationRewritesTheRecordInPlace) {
-    ASSERT_TRUE(form().openForModification(ChildcareKind::Gyed, "2012", "4", 1));
+    ASSERT_TRUE(form().openForModification(ChildcareKind::Gyed, {2012, 4, 1}));
     showForm();
     EXPECT_EQ(form().windowTitle(), "MÓDOSÍTÁS");
     EXPECT_EQ(label("label31"), "2012");
@@ -83,7 +83,7 @@ TEST_F(TfrmgyStoredTest, CorrectionStoresANewRecordOfTheOpenPeriod) {
     store::PeriodLogRepository(db, CaseKind::Gyed).ClosePeriod("2012", 4);
     const auto open = OpenPeriodForEntry(db, CaseKind::Gyed, nullptr, [] {});
     ASSERT_TRUE(open);
-    ASSERT_TRUE(form().openForCorrection(ChildcareKind::Gyed, "2012", "4", 1, *open));
+    ASSERT_TRUE(form().openForCorrection(ChildcareKind::Gyed, {2012, 4, 1}, *open));
     showForm();
     EXPECT_EQ(form().windowTitle(), "KORREKCIÓ");
     EXPECT_EQ(label("label31"), "2013");
@@ -108,21 +108,21 @@ TEST_F(TfrmgyStoredTest, CorrectionStoresANewRecordOfTheOpenPeriod) {
 
 TEST_F(TfrmgyStoredTest, MissingRecordIsNotOpened) {
     boxes.answer(MessageBox::Answer::Ok);
-    EXPECT_FALSE(form().openForModification(ChildcareKind::Gyed, "2012", "4", 2));
+    EXPECT_FALSE(form().openForModification(ChildcareKind::Gyed, {2012, 4, 2}));
     EXPECT_EQ(shownTexts(), QStringList{"Információ|Nincs ilyen tétel!"});
 }
 
 TEST_F(TfrmgyStoredTest, TajFillsThePersonFromTheNewestRecordOfTheFormsKind) {
     ChildcareRecord csed = StoredGyed();
     csed.kind = ChildcareKind::Csed;
-    csed.period = {2023, 3};
+    csed.key = {2023, 3, 1};
     csed.nev = "Tóth Júlia CSED";
     csed.szul_dat = "1985.02.02";
     csed.varhszul = "2023.07.20";
     csed.fk = "2023.07.01";
     csed.fv = "2023.09.30";
     store::PeriodLogRepository(db, CaseKind::Csed).AppendPeriod("2023", 3, 0);
-    store::AppendChildcareRecord(db, csed, 1);
+    store::ChildcareRecords(db, ChildcareKind::Csed).append(csed);
     // Known only from an incapacity case.
     store::CaseRepository(db, CaseKind::Incapacity)
         .append({{"ev", "2023"},

@@ -1,4 +1,5 @@
 #include "store/Database.h"
+#include "support/TestData.h"
 
 #include <QProcess>
 #include <QTemporaryDir>
@@ -7,10 +8,6 @@
 using namespace dornave;
 
 namespace {
-
-QString Fixture(const char* name) {
-    return QStringLiteral(DORNAVE_SHARED_DIR "/fixtures/jet/") + QLatin1String(name);
-}
 
 struct Outcome {
     int exitCode;
@@ -83,7 +80,7 @@ TEST_F(TakeoverCommand, TakesOverAndPrintsWhatTheWindowsWouldShow) {
         SCOPED_TRACE(std::string(c.file) + ' ' + c.options.join(' ').toStdString());
         QFile::remove(dir.filePath("stat7.db"));
         create();
-        const Outcome run = takeover(QStringList{Fixture(c.file)} + c.options);
+        const Outcome run = takeover(QStringList{JetFixture(c.file)} + c.options);
         EXPECT_EQ(run.exitCode, c.exitCode) << run.err.toStdString();
         EXPECT_EQ(run.out, c.out);
         EXPECT_EQ(run.err, QString());
@@ -95,8 +92,8 @@ TEST_F(TakeoverCommand, TakesOverAndPrintsWhatTheWindowsWouldShow) {
 
 TEST_F(TakeoverCommand, RefusesADatabaseThatHasPeriodsAlready) {
     create();
-    ASSERT_EQ(takeover({Fixture("stat6b.mdb")}).exitCode, 0);
-    const Outcome again = takeover({Fixture("stat6b.mdb")});
+    ASSERT_EQ(takeover({JetFixture("stat6b.mdb")}).exitCode, 0);
+    const Outcome again = takeover({JetFixture("stat6b.mdb")});
     EXPECT_EQ(again.exitCode, 1);
     EXPECT_EQ(again.out,
               "Az adatbázis időszaknaplója nem üres, az adatok nem lettek importálva!\n");
@@ -106,7 +103,7 @@ TEST_F(TakeoverCommand, RefusesADatabaseThatHasPeriodsAlready) {
 TEST_F(TakeoverCommand, AFailureHalfWayIsReportedAndKeepsNothing) {
     create("pelmor", {"CREATE TRIGGER hiba BEFORE INSERT ON gyed_naplo WHEN NEW.negyed = 4 "
                       "BEGIN SELECT RAISE(ABORT, 'teszt hiba'); END"});
-    const Outcome run = takeover({Fixture("stat6b.mdb"), "--monthly", "yes"});
+    const Outcome run = takeover({JetFixture("stat6b.mdb"), "--monthly", "yes"});
     EXPECT_EQ(run.exitCode, 1);
     // the monthly take-over does not follow a failed one
     EXPECT_EQ(run.out, kConverting + "HIBA: Adatbázis hiba: teszt hiba\n");
@@ -118,7 +115,7 @@ TEST_F(TakeoverCommand, AFailureHalfWayIsReportedAndKeepsNothing) {
 TEST_F(TakeoverCommand, AFileWithAnotherPasswordIsRefused) {
     password = "titok";
     create(password);
-    const Outcome run = takeover({Fixture("stat6b.mdb")}, password);
+    const Outcome run = takeover({JetFixture("stat6b.mdb")}, password);
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_EQ(run.out, "HIBA: Az adatbázis jelszava nem egyezik a beállított jelszóval!\n");
     EXPECT_EQ(count("tetelek"), 0);
@@ -137,8 +134,8 @@ TEST_F(TakeoverCommand, WrongUsageOrUnreadableInputIsExitStatusTwo) {
     } cases[] = {
         {{}, {}},
         {{"--monthly", "yes"}, {}},
-        {{Fixture("stat6b.mdb"), "--monthly", "talán"}, {}},
-        {{Fixture("stat6b.mdb"), Fixture("stat6b.mdb")}, {}},
+        {{JetFixture("stat6b.mdb"), "--monthly", "talán"}, {}},
+        {{JetFixture("stat6b.mdb"), JetFixture("stat6b.mdb")}, {}},
         {{missing}, "HIBA: A fájl nem található: " + missing + '\n'},
         {{text.fileName()},
          "HIBA: A fájl nem Jet 4.0 (Access 2000) adatbázis: " + text.fileName() + '\n'},

@@ -57,7 +57,6 @@ ListPage::ListPage(store::Database& db, CaseKind kind, QWidget* parent)
                          : kind == CaseKind::Csed     ? "Button7"
                                                       : "Button9";
     Name(szures_, QLatin1String(button), QStringLiteral("Szűrés"));
-    szures_->setAutoDefault(false);
     connect(szures_, &QPushButton::clicked, this,
             [this] { ReportStoreErrors(this, [this] { applyFilter(); }); });
 
@@ -161,6 +160,10 @@ QWidget* ListPage::filterControls() {
     }
     order << szures_;
     enter->setOrder(order);
+    enter->setNext(szures_, [this]() -> QWidget* {
+        szures_->click();
+        return nullptr;
+    });
     return box;
 }
 

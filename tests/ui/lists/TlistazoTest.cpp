@@ -71,7 +71,10 @@ TEST_F(TlistazoTest, TheNameConditionNarrowsTheRecordsOfItsPageOnly) {
     ASSERT_TRUE(nev->isEnabled());
     EXPECT_EQ(Focused(), nev);
     Type(nev, "éva");
-    find<QPushButton>(CaseKind::Incapacity, "Button8")->click();
+    PressEnter(nev);
+    auto* szures = find<QPushButton>(CaseKind::Incapacity, "Button8");
+    ASSERT_EQ(Focused(), szures);
+    PressEnter(szures);
     EXPECT_EQ(window.position()->text(), "1/2");
     EXPECT_EQ(find<QLabel>(CaseKind::Incapacity, "l_nev")->text(), "Éva Nagy");
     button("Button4")->click(); // "Következő"

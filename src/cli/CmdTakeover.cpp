@@ -1,5 +1,6 @@
 #include "cli/CliDatabase.h"
 #include "cli/Commands.h"
+#include "cli/Messages.h"
 #include "store/Database.h"
 #include "store/QtText.h"
 #include "store/TakeOver.h"
@@ -38,12 +39,12 @@ public:
 
     QString chooseFile(Step) override { return args_.file; }
     void inform(Caption caption, const QString& text) override {
-        print(ToQString(domain::CaptionText(caption)), text);
+        PrintMessage(ctx_, caption, text);
     }
     bool ask(Caption, const QString&) override { return args_.monthly; }
     void showProgress(int done, int) override {
         if (done == 0)
-            print(store::kConversionCaption, store::kConversionText);
+            PrintMessage(ctx_, store::kConversionCaption, store::kConversionText);
     }
     void hideProgress() override {}
     void caseDataTaken() override {}
@@ -53,12 +54,6 @@ public:
     }
 
 private:
-    void print(const QString& caption, QString text) {
-        if (!caption.isEmpty())
-            ctx_.out << caption << ": ";
-        ctx_.out << text.replace(QLatin1Char('\n'), QLatin1Char(' ')) << '\n';
-    }
-
     CliContext& ctx_;
     const Arguments& args_;
 };

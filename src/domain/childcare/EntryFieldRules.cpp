@@ -9,16 +9,6 @@ namespace {
 
 using namespace std::chrono;
 
-enum class DateState { Empty, Incomplete, Invalid, Valid };
-
-DateState StateOf(std::string_view text) {
-    if (IsBlankDateText(text))
-        return DateState::Empty;
-    if (text.size() != 10 || text.find(' ') != std::string_view::npos)
-        return DateState::Incomplete;
-    return ReadDate(text) ? DateState::Valid : DateState::Invalid;
-}
-
 bool Filled(std::string_view dateText) {
     return StateOf(dateText) != DateState::Empty;
 }

@@ -53,4 +53,20 @@ bool IsBlankDateText(std::string_view text) {
     return text.find_first_not_of(" .") == std::string_view::npos;
 }
 
+Date AddYears(Date date, int years) {
+    const Date moved = date + std::chrono::years{years};
+    if (moved.ok())
+        return moved;
+    return Date{
+        std::chrono::year_month_day_last{moved.year(), std::chrono::month_day_last{moved.month()}}};
+}
+
+DateState StateOf(std::string_view text) {
+    if (IsBlankDateText(text))
+        return DateState::Empty;
+    if (text.size() != 10 || text.find(' ') != std::string_view::npos)
+        return DateState::Incomplete;
+    return ReadDate(text) ? DateState::Valid : DateState::Invalid;
+}
+
 } // namespace dornave::domain

@@ -23,4 +23,12 @@ std::optional<Date> ReadDate(std::string_view text);
 // True for "" and for the empty field's text.
 bool IsBlankDateText(std::string_view text);
 
+// The same day `years` later (earlier when negative); 29 February becomes 28 February.
+Date AddYears(Date date, int years);
+
+// What a date field holds: nothing, a half-typed date, every digit but no such day
+// ("2024.13.45"), or a date.
+enum class DateState { Empty, Incomplete, Invalid, Valid };
+DateState StateOf(std::string_view dateText);
+
 } // namespace dornave::domain

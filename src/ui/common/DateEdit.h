@@ -10,18 +10,12 @@ namespace dornave::ui {
 
 // A date as the user types it: "yyyy.mm.dd", blanks where nothing is typed yet.
 struct DateRead {
-    enum class State {
-        Empty,      // "    .  .  "
-        Incomplete, // some positions still blank
-        Invalid,    // every digit typed, but no such day ("2024.13.45")
-        Valid,
-    };
+    using State = domain::DateState;
     State state;
     QDate date; // valid only in the state Valid
 };
 
-// Reads a ten-character date text ("2024.02.29", "    .  .  ") as domain::ReadDate does, telling
-// an empty, a half-typed and an impossible one apart.
+// Reads a ten-character date text ("2024.02.29", "    .  .  ") as domain::StateOf does.
 DateRead ReadDateField(const QString& text);
 
 // The masked date editor: "____.__.__" on screen, "    .  .  " as text when empty.

@@ -247,35 +247,68 @@ domain::IncapacityRecord IncapacityFields::record() const {
     return r;
 }
 
-void IncapacityFields::load(const domain::IncapacityRecord& r) {
-    b5->setTaj(QString::fromStdString(r.taj));
-    nev->setText(QString::fromStdString(r.nev));
-    Select(b6, Sexes(), r.nem);
-    b7->setText(QString::fromStdString(r.szul_ev));
-    Select(b8, Types(), r.bizt_jogv_tip);
-    Select(b10, Categories(), r.ker_kat);
-    b9->setText(QString::fromStdString(r.feor_kod));
+void IncapacityFields::load(domain::IncapacityRecord r) {
     feorName->clear();
-    b11->setText(ToQString(r.ker_kezd));
-    b12->setText(ToQString(r.ker_veg));
-    b13->setText(Text(r.betegszab));
-    b14->setText(Text(r.hatvan));
-    b15->setText(Text(r.hetven));
-    b16->setText(Text(r.korhazi));
-    b17->setText(Text(r.baleseti));
-    b18->setText(Text(r.szamf_ossz));
-    Select(b19, Activities(), r.akt_passz);
-    b27->setText(Text(r.passz_nap));
-    Select(b20, Characters(), r.tap_jel);
-    b21->setTaj(QString::fromStdString(r.gy_taj));
-    b22->setText(ToQString(r.gy_szul_dat));
-    b23->setText(QString::fromStdString(r.ell_tip));
-    b24->setText(QString::fromStdString(r.egyeb_jogv));
     // A base that cannot be read shows as an empty field.
     const QString base = ToQString(r.tap_alap);
-    b25->setText(base.trimmed().isEmpty() ? QString()
-                                          : DailyBaseEdit::normalised(base).value_or(QString()));
-    b26->setText(Text(r.tp_osszeg));
+    r.tap_alap = ToStdString(
+        base.trimmed().isEmpty() ? QString() : DailyBaseEdit::normalised(base).value_or(QString()));
+    show(r, nullptr);
+}
+
+void IncapacityFields::show(const domain::IncapacityRecord& r,
+                            const domain::IncapacityRecord* shown) {
+    using domain::IncapacityRecord;
+    const auto changed = [&](auto IncapacityRecord::*member) {
+        return !shown || shown->*member != r.*member;
+    };
+    if (changed(&IncapacityRecord::taj))
+        b5->setTaj(ToQString(r.taj));
+    if (changed(&IncapacityRecord::nev))
+        nev->setText(ToQString(r.nev));
+    if (changed(&IncapacityRecord::nem))
+        Select(b6, Sexes(), r.nem);
+    if (changed(&IncapacityRecord::szul_ev))
+        b7->setText(ToQString(r.szul_ev));
+    if (changed(&IncapacityRecord::bizt_jogv_tip))
+        Select(b8, Types(), r.bizt_jogv_tip);
+    if (changed(&IncapacityRecord::ker_kat))
+        Select(b10, Categories(), r.ker_kat);
+    if (changed(&IncapacityRecord::feor_kod)) {
+        b9->setText(ToQString(r.feor_kod));
+        if (shown)
+            feorName->clear();
+    }
+    if (changed(&IncapacityRecord::ker_kezd))
+        b11->setText(ToQString(r.ker_kezd));
+    if (changed(&IncapacityRecord::ker_veg))
+        b12->setText(ToQString(r.ker_veg));
+    const std::pair<std::optional<int> IncapacityRecord::*, QLineEdit*> counts[] = {
+        {&IncapacityRecord::betegszab, b13}, {&IncapacityRecord::hatvan, b14},
+        {&IncapacityRecord::hetven, b15},    {&IncapacityRecord::korhazi, b16},
+        {&IncapacityRecord::baleseti, b17},  {&IncapacityRecord::passz_nap, b27},
+    };
+    for (const auto& [member, field] : counts)
+        if (changed(member))
+            field->setText(Text(r.*member));
+    if (changed(&IncapacityRecord::szamf_ossz))
+        b18->setText(Text(r.szamf_ossz));
+    if (changed(&IncapacityRecord::akt_passz))
+        Select(b19, Activities(), r.akt_passz);
+    if (changed(&IncapacityRecord::tap_jel))
+        Select(b20, Characters(), r.tap_jel);
+    if (changed(&IncapacityRecord::gy_taj))
+        b21->setTaj(ToQString(r.gy_taj));
+    if (changed(&IncapacityRecord::gy_szul_dat))
+        b22->setText(ToQString(r.gy_szul_dat));
+    if (changed(&IncapacityRecord::ell_tip))
+        b23->setText(ToQString(r.ell_tip));
+    if (changed(&IncapacityRecord::egyeb_jogv))
+        b24->setText(ToQString(r.egyeb_jogv));
+    if (changed(&IncapacityRecord::tap_alap))
+        b25->setText(ToQString(r.tap_alap));
+    if (changed(&IncapacityRecord::tp_osszeg))
+        b26->setText(Text(r.tp_osszeg));
 }
 
 void IncapacityFields::reset() {

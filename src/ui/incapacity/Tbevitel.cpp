@@ -98,7 +98,7 @@ void Tbevitel::prepare(domain::EntryMode mode, const EntryPeriod& header) {
     ev_->setText(header.ev);
     negyed_->setText(header.quarterName());
     sorszam_->setText(QString::number(header.nextSerial));
-    rules_->setPeriod(header.ev, header.negyed);
+    rules_->setKey(header.key());
 }
 
 void Tbevitel::LoadRecordIntoForm(const domain::IncapacityRecord& record) {
@@ -229,6 +229,7 @@ void Tbevitel::storeRecord() {
 void Tbevitel::startNextRecord() {
     ++header_.nextSerial;
     sorszam_->setText(QString::number(header_.nextSerial));
+    rules_->setKey(header_.key());
     fields_->reset();
     rules_->newRecord();
     FocusField(fields_->b5);

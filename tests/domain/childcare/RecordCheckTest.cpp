@@ -1,43 +1,16 @@
 #include "domain/childcare/RecordCheck.h"
 
+#include "ChildcareTestRecords.h"
+
 #include <functional>
 #include <gtest/gtest.h>
 
 using namespace dornave::domain;
 using namespace dornave::domain::childcare;
+using dornave::domain::testing::ValidCsed;
+using dornave::domain::testing::ValidGyed;
 
 namespace {
-
-ChildcareRecord ValidCsed() {
-    ChildcareRecord rec;
-    rec.kind = ChildcareKind::Csed;
-    rec.key = {2023, 2};
-    rec.statusz = "1";
-    rec.taj = "123456782";
-    rec.szul_dat = "1990.05.05";
-    rec.nem = "2";
-    rec.bizt_jogv_tip = 1;
-    rec.jogvisz = "1";
-    rec.varhszul = "2023.04.20";
-    rec.fk = "2023.04.01";
-    rec.fv = "2023.06.30";
-    rec.ujra = "1";
-    rec.napalap = " 10000,00";
-    rec.jovtip = "1";
-    rec.teljossz = 910000;
-    return rec;
-}
-
-ChildcareRecord ValidGyed() {
-    ChildcareRecord rec = ValidCsed();
-    rec.kind = ChildcareKind::Gyed;
-    rec.varhszul.clear();
-    rec.gytaj = "123456782";
-    rec.gyeszul = "2022.10.01";
-    rec.extra = "1";
-    rec.iker = "2";
-    return rec;
-}
 
 using Change = std::function<void(ChildcareRecord&)>;
 

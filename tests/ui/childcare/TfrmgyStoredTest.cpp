@@ -1,5 +1,6 @@
 #include "ChildcareFormTest.h"
 
+#include "domain/childcare/ChildcareTestRecords.h"
 #include "store/ChildcareRecords.h"
 
 #include <QCheckBox>
@@ -14,26 +15,19 @@ using domain::childcare::ChildcareRecord;
 namespace {
 
 ChildcareRecord StoredGyed() {
-    ChildcareRecord rec;
-    rec.kind = ChildcareKind::Gyed;
+    ChildcareRecord rec = domain::testing::ValidGyed();
     rec.key = {2012, 4, 1};
-    rec.statusz = "1";
     rec.taj = "123456788";
     rec.nev = "Tóth Júlia";
-    rec.nem = "2";
     rec.szul_dat = "1985.01.01";
     rec.bizt_jogv_tip = 8;
-    rec.jogvisz = "1";
     rec.gytaj = "111111110";
     rec.gyeszul = "2010.03.01";
     rec.fk = "2010.09.01";
     rec.fv = "2012.03.31";
-    rec.ujra = "1";
     rec.napalap = rec.napalap2 = rec.napalap3 = "  4900,00";
     rec.jovtip = "3";
     rec.teljossz = 1700000;
-    rec.extra = "1";
-    rec.iker = "2";
     rec.munkavk = "    .  .  ";
     return rec;
 }

@@ -56,7 +56,33 @@ struct Spacer {
     double heightMm = 0;
 };
 
-using Band = std::variant<TextBand, ColumnsBand, FieldBlock, SignatureLine, Spacer>;
+// A grid with ruled cells: a header row (left out when every header is empty), optional headers
+// spanning several columns above it, then the rows. Column widths are shares of the page width;
+// a cell's text wraps within it.
+struct TableColumn {
+    QString header{};
+    double share = 1;
+    Align align = Align::Right;
+};
+
+struct TableGroup {
+    QString header{};
+    int first = 0; // the first column it spans
+    int count = 1;
+};
+
+struct TableBand {
+    std::vector<TableColumn> columns{};
+    std::vector<TableGroup> groups{};
+    std::vector<QStringList> rows{}; // a text per column; a row may be shorter
+    TextStyle style{8, false};
+};
+
+// The bands after it start on a new page.
+struct PageBreak {};
+
+using Band =
+    std::variant<TextBand, ColumnsBand, FieldBlock, SignatureLine, Spacer, TableBand, PageBreak>;
 
 // Painted at the bottom of every page.
 struct PageFooter {
@@ -70,20 +96,29 @@ class BandedReport {
 public:
     BandedReport& Add(Band band);
     void SetFooter(PageFooter footer);
+    // The room between bands; 3 mm unless set.
+    void SetBandGap(double mm);
 
     // A4 portrait with 10 mm margins on every side.
     static QPageLayout PageLayout();
+    // The report's own page: A4 portrait with the margins set, PageLayout() unless set.
+    QPageLayout pageLayout() const { return layout_; }
+    void SetMargins(const QMarginsF& millimetres);
 
     // Paints every page onto a device whose page layout is already set. False when the device
     // cannot be painted on.
     bool Render(QPagedPaintDevice& device) const;
 
-    // Writes the report as a PDF file with PageLayout(). False when the file cannot be written.
+    // Writes the report as a PDF file with its page layout: complete or not at all, readable by
+    // the owner only, never through a symbolic link (a link at `path` is refused). False when
+    // the file cannot be written.
     bool WritePdf(const QString& path) const;
 
 private:
     std::vector<Band> bands_;
     PageFooter footer_;
+    QPageLayout layout_ = PageLayout();
+    double bandGapMm_ = 3;
 };
 
 } // namespace dornave::print

@@ -11,6 +11,7 @@
 #include "ui/common/EntryPeriod.h"
 #include "ui/common/MessageBox.h"
 #include "ui/incapacity/IncapacityWindows.h"
+#include "ui/monthly/MonthlyWindows.h"
 #include "ui/report/Tkuldes.h"
 
 #include <QTimer>
@@ -56,6 +57,13 @@ AppWindows::AppWindows(store::Database& db)
             EnterChildcareRecords(db_, kind, period, menu_.get());
         });
     connectReportWindow([this] { OpenReportRun(db_, menu_.get()); });
+    connectMonthlyItem(Item::HaviFelvitel,
+                       [this] { OpenMonthSelection(db_, QStringLiteral("0"), menu_.get()); });
+    connectMonthlyItem(Item::HaviModositas,
+                       [this] { OpenMonthSelection(db_, QStringLiteral("1"), menu_.get()); });
+    connectItem(Item::HaviEllenorzoLista, [this] { ShowMonthlyStatistics(db_, menu_.get()); });
+    connectItem(Item::HaviNyomtatvany, [this] { PrintMonthlyForm(db_, menu_.get()); });
+    connectItem(Item::HaviLetszam, [this] { ShowHeadcountComparison(db_, menu_.get()); });
     updateEntryItems();
 }
 

@@ -18,34 +18,8 @@ namespace {
 
 using domain::CaseKind;
 
-struct CaseKindChecks {
-    const char* name;
-    CaseKind kind;
-    CaseCheck check;
-    CaseCheck amounts;
-};
-
-const CaseKindChecks kKinds[] = {
-    // Each case kind's module adds its line here.
-    {"incapacity", CaseKind::Incapacity, CheckIncapacity, IncapacityAmounts},
-    {"csed", CaseKind::Csed, CheckCsed, CsedAmounts},
-    {"gyed", CaseKind::Gyed, CheckGyed, GyedAmounts},
-};
-
-const CaseKindChecks* FindKind(const QString& name) {
-    const auto found = std::find_if(std::begin(kKinds), std::end(kKinds),
-                                    [&](const CaseKindChecks& k) { return name == k.name; });
-    return found == std::end(kKinds) ? nullptr : found;
-}
-
-int Usage(CliContext& ctx, const QString& command) {
-    QStringList kinds;
-    for (const CaseKindChecks& k : kKinds)
-        kinds << QString::fromLatin1(k.name);
-    ctx.err << "Használat: dornave-cli [--db FÁJL] " << command << ' ' << kinds.join(u'|')
-            << " (ÉV NEGYEDÉV SORSZÁM | --all)\n";
-    return kUsage;
-}
+// The key of one case record on the command line.
+const char* const kCaseKey = "ÉV NEGYEDÉV SORSZÁM";
 
 struct Key {
     QString ev;
@@ -100,35 +74,105 @@ int CheckOne(CliContext& ctx, store::Database& db, CaseKind kind, CaseCheck chec
     return passed ? kSuccess : kRefused;
 }
 
-// check|amounts KIND (YEAR QUARTER SERIAL | --all)
-int RunCaseCheck(CliContext& ctx, const QString& command, CaseCheck CaseKindChecks::*which) {
-    const CaseKindChecks* kind = ctx.args.isEmpty() ? nullptr : FindKind(ctx.args.first());
-    const QStringList rest = ctx.args.mid(1);
-    const bool all = rest == QStringList{QStringLiteral("--all")};
-    const std::optional<Key> key = all ? std::nullopt : ParseKey(rest);
-    if (!kind || (!all && !key))
-        return Usage(ctx, command);
+// One case record named by its key, or every record of the kind when the key is empty.
+template <CaseKind kKind, CaseCheck kCheck>
+int CheckCases(CliContext& ctx, const QStringList& keyArgs) {
+    const std::optional<Key> key = keyArgs.isEmpty() ? std::nullopt : ParseKey(keyArgs);
+    if (!keyArgs.isEmpty() && !key)
+        return ctx.usage();
     store::Database db;
     if (const auto failed = OpenDatabase(ctx, db))
         return *failed;
     try {
-        const CaseCheck check = kind->*which;
-        return all ? CheckAll(ctx, db, kind->kind, check)
-                   : CheckOne(ctx, db, kind->kind, check, *key);
+        return key ? CheckOne(ctx, db, kKind, kCheck, *key) : CheckAll(ctx, db, kKind, kCheck);
     } catch (const store::StoreError& e) {
         ctx.err << e.message() << '\n';
         return ExitCodeFor(e);
     }
 }
 
+// What `check` or `amounts` does for one kind of record, given the key arguments after the kind
+// (none for --all).
+using KindRun = int (*)(CliContext& ctx, const QStringList& keyArgs);
+
+struct CheckKind {
+    const char* name;
+    const char* key;    // the key's arguments in the usage line
+    qsizetype keyCount; // how many arguments the key has
+    KindRun check;
+    KindRun amounts; // null where the kind has no amounts to check
+};
+
+const CheckKind kKinds[] = {
+    // Each kind's module adds its line here.
+    {"incapacity", kCaseKey, 3, CheckCases<CaseKind::Incapacity, CheckIncapacity>,
+     CheckCases<CaseKind::Incapacity, IncapacityAmounts>},
+    {"csed", kCaseKey, 3, CheckCases<CaseKind::Csed, CheckCsed>,
+     CheckCases<CaseKind::Csed, CsedAmounts>},
+    {"gyed", kCaseKey, 3, CheckCases<CaseKind::Gyed, CheckGyed>,
+     CheckCases<CaseKind::Gyed, GyedAmounts>},
+};
+
+// The usage after the command name: the kinds that have the run, grouped by their key.
+QString Synopsis(KindRun CheckKind::*run) {
+    QStringList alternatives;
+    QStringList names;
+    for (qsizetype i = 0; i < std::ssize(kKinds); ++i) {
+        const CheckKind& kind = kKinds[i];
+        if (!(kind.*run))
+            continue;
+        names << QString::fromLatin1(kind.name);
+        const bool lastOfKey = i + 1 == std::ssize(kKinds) ||
+                               QLatin1String(kKinds[i + 1].key) != QLatin1String(kind.key);
+        if (lastOfKey) {
+            alternatives << names.join(u'|') + QStringLiteral(" (") + QString::fromUtf8(kind.key) +
+                                QStringLiteral(" | --all)");
+            names.clear();
+        }
+    }
+    return alternatives.join(QStringLiteral(" | "));
+}
+
+const QCommandLineOption kAll(QStringLiteral("all"),
+                              QStringLiteral("A fajta minden rekordja, kulcsuk sorrendjében."));
+
+// check|amounts KIND (KEY | --all)
+int RunCheck(CliContext& ctx, KindRun CheckKind::*run) {
+    const QString name = ctx.args.value(0);
+    const auto kind = std::find_if(std::begin(kKinds), std::end(kKinds), [&](const CheckKind& k) {
+        return name == QLatin1String(k.name) && k.*run;
+    });
+    const bool all = ctx.options.isSet(kAll);
+    if (kind == std::end(kKinds) || ctx.args.size() != (all ? 1 : 1 + kind->keyCount))
+        return ctx.usage();
+    return (kind->*run)(ctx, ctx.args.mid(1));
+}
+
+int Check(CliContext& ctx) {
+    return RunCheck(ctx, &CheckKind::check);
+}
+int Amounts(CliContext& ctx) {
+    return RunCheck(ctx, &CheckKind::amounts);
+}
+
 } // namespace
 
-int CmdCheck(CliContext& ctx) {
-    return RunCaseCheck(ctx, QStringLiteral("check"), &CaseKindChecks::check);
-}
+const Command kCheckCommand{
+    QStringLiteral("check"),
+    QStringLiteral("check ") + Synopsis(&CheckKind::check),
+    QStringLiteral("Ellenőrzi a rekordot úgy, ahogy a rögzítő ablak tárolás előtt; "
+                   "soronként egy JSON objektum."),
+    {kAll},
+    Check,
+};
 
-int CmdAmounts(CliContext& ctx) {
-    return RunCaseCheck(ctx, QStringLiteral("amounts"), &CaseKindChecks::amounts);
-}
+const Command kAmountsCommand{
+    QStringLiteral("amounts"),
+    QStringLiteral("amounts ") + Synopsis(&CheckKind::amounts),
+    QStringLiteral("Ellenőrzi a rekord összegeit a jogszabályi értékekkel; soronként egy JSON "
+                   "objektum."),
+    {kAll},
+    Amounts,
+};
 
 } // namespace dornave::cli

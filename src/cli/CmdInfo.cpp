@@ -54,15 +54,11 @@ void PrintCounts(CliContext& ctx, store::Database& db) {
     }
 }
 
-} // namespace
-
 // The database path, which structure upgrades it lacks, the open period of each case kind and
 // the row count of every table.
-int CmdInfo(CliContext& ctx) {
-    if (!ctx.args.isEmpty()) {
-        ctx.err << "Használat: dornave-cli [--db FÁJL] info\n";
-        return kUsage;
-    }
+int Info(CliContext& ctx) {
+    if (!ctx.args.isEmpty())
+        return ctx.usage();
     store::Database db;
     if (const auto failed = OpenDatabase(ctx, db))
         return *failed;
@@ -77,5 +73,16 @@ int CmdInfo(CliContext& ctx) {
     }
     return kSuccess;
 }
+
+} // namespace
+
+const Command kInfoCommand{
+    QStringLiteral("info"),
+    QStringLiteral("info"),
+    QStringLiteral("Kiírja az adatbázis helyét, hiányzó szerkezetváltozásait, az esetfajták "
+                   "nyitott időszakát és a táblák sorainak számát."),
+    {},
+    Info,
+};
 
 } // namespace dornave::cli

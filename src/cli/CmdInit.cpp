@@ -5,12 +5,12 @@
 
 namespace dornave::cli {
 
+namespace {
+
 // Creates the empty database of the system at the configured path.
-int CmdInit(CliContext& ctx) {
-    if (!ctx.args.isEmpty()) {
-        ctx.err << "Használat: dornave-cli [--db FÁJL] init\n";
-        return kUsage;
-    }
+int Init(CliContext& ctx) {
+    if (!ctx.args.isEmpty())
+        return ctx.usage();
     const store::StoreSettings settings = SettingsFor(ctx);
     store::Database db;
     try {
@@ -22,5 +22,15 @@ int CmdInit(CliContext& ctx) {
     ctx.out << "Az adatbázis elkészült: " << db.path() << '\n';
     return kSuccess;
 }
+
+} // namespace
+
+const Command kInitCommand{
+    QStringLiteral("init"),
+    QStringLiteral("init"),
+    QStringLiteral("Létrehozza az üres adatbázist a beállított helyen."),
+    {},
+    Init,
+};
 
 } // namespace dornave::cli

@@ -8,7 +8,6 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
-#include <QMap>
 
 #include <optional>
 
@@ -16,15 +15,32 @@ namespace dornave::cli {
 
 namespace {
 
-const char* const kUsageText =
-    "Használat: dornave-cli [--db FÁJL] report --year ÉV (--quarter NEGYED | --month HÓ) "
-    "--dest MAPPA [--overwrite] [--close-empty yes|no] [--letters MAPPA]\n";
-
 struct ReportOptions {
     files::ReportChoice choice;
     bool closeEmpty = false;
     QString letters; // empty: no cover letters
 };
+
+const QCommandLineOption kYear(QStringLiteral("year"), QStringLiteral("A jelentés éve."),
+                               QStringLiteral("ÉV"));
+const QCommandLineOption kQuarter(QStringLiteral("quarter"),
+                                  QStringLiteral("A negyedév (1–4): negyedéves jelentés."),
+                                  QStringLiteral("NEGYED"));
+const QCommandLineOption kMonth(QStringLiteral("month"),
+                                QStringLiteral("A hónap (1–12): havi jelentés."),
+                                QStringLiteral("HÓ"));
+const QCommandLineOption kDest(QStringLiteral("dest"),
+                               QStringLiteral("A mappa, ahová a jelentés fájljai kerülnek."),
+                               QStringLiteral("MAPPA"));
+const QCommandLineOption kOverwrite(QStringLiteral("overwrite"),
+                                    QStringLiteral("A célmappa meglévő fájljait felülírja."));
+const QCommandLineOption
+    kCloseEmpty(QStringLiteral("close-empty"),
+                QStringLiteral("Lezárja-e a tételek nélküli negyedévet (alapértelmezés: no)."),
+                QStringLiteral("yes|no"));
+const QCommandLineOption kLetters(QStringLiteral("letters"),
+                                  QStringLiteral("A kísérőlevelek PDF-fájljainak mappája."),
+                                  QStringLiteral("MAPPA"));
 
 std::optional<int> Number(const QString& text, int first, int last) {
     bool ok = false;
@@ -35,40 +51,34 @@ std::optional<int> Number(const QString& text, int first, int last) {
 }
 
 // Nothing when the arguments are not a report command line.
-std::optional<ReportOptions> Parse(QStringList args) {
-    static const QStringList kValued{QStringLiteral("--year"),        QStringLiteral("--quarter"),
-                                     QStringLiteral("--month"),       QStringLiteral("--dest"),
-                                     QStringLiteral("--close-empty"), QStringLiteral("--letters")};
-    QMap<QString, QString> values;
-    ReportOptions o;
-    while (!args.isEmpty()) {
-        const QString opt = args.takeFirst();
-        if (opt == QLatin1String("--overwrite")) {
-            o.choice.overwrite = true;
-            continue;
-        }
-        if (!kValued.contains(opt) || values.contains(opt) || args.isEmpty())
-            return std::nullopt;
-        values.insert(opt, args.takeFirst());
-    }
-    const auto year = Number(values.value(QStringLiteral("--year")),
-                             domain::report::kFirstReportYear, domain::report::kLastReportYear);
-    const bool byQuarter = values.contains(QStringLiteral("--quarter"));
-    if (!year || byQuarter == values.contains(QStringLiteral("--month")))
+std::optional<ReportOptions> Parse(const CliContext& ctx) {
+    const auto yearText = ctx.single(kYear);
+    const auto quarter = ctx.single(kQuarter);
+    const auto month = ctx.single(kMonth);
+    const auto dest = ctx.single(kDest);
+    const auto closeEmpty = ctx.single(kCloseEmpty);
+    const auto letters = ctx.single(kLetters);
+    if (!ctx.args.isEmpty() || !yearText || !quarter || !month || !dest || !closeEmpty || !letters)
         return std::nullopt;
-    const auto period = byQuarter ? Number(values.value(QStringLiteral("--quarter")), 1, 4)
-                                  : Number(values.value(QStringLiteral("--month")), 1, 12);
-    const QString closeEmpty = values.value(QStringLiteral("--close-empty"), QStringLiteral("no"));
-    const bool letters = values.contains(QStringLiteral("--letters"));
-    o.letters = values.value(QStringLiteral("--letters"));
-    o.choice.destination = values.value(QStringLiteral("--dest"));
-    if (!period || o.choice.destination.isEmpty() || (letters && o.letters.isEmpty()) ||
-        (closeEmpty != QLatin1String("yes") && closeEmpty != QLatin1String("no")))
+    const auto year =
+        Number(*yearText, domain::report::kFirstReportYear, domain::report::kLastReportYear);
+    const bool byQuarter = ctx.options.isSet(kQuarter);
+    if (!year || byQuarter == ctx.options.isSet(kMonth))
+        return std::nullopt;
+    const auto period = byQuarter ? Number(*quarter, 1, 4) : Number(*month, 1, 12);
+    const QString close = ctx.options.isSet(kCloseEmpty) ? *closeEmpty : QStringLiteral("no");
+    ReportOptions o;
+    o.choice.overwrite = ctx.options.isSet(kOverwrite);
+    o.letters = *letters;
+    o.choice.destination = *dest;
+    if (!period || o.choice.destination.isEmpty() ||
+        (ctx.options.isSet(kLetters) && o.letters.isEmpty()) ||
+        (close != QLatin1String("yes") && close != QLatin1String("no")))
         return std::nullopt;
     o.choice.type = byQuarter ? files::ReportType::Quarterly : files::ReportType::Monthly;
     o.choice.year = *year;
     o.choice.period = *period;
-    o.closeEmpty = closeEmpty == QLatin1String("yes");
+    o.closeEmpty = close == QLatin1String("yes");
     return o;
 }
 
@@ -118,16 +128,12 @@ bool WriteLetters(CliContext& ctx, store::Database& db, const ReportOptions& o) 
     return true;
 }
 
-} // namespace
-
 // The report run without windows: the files into --dest, the copies into `ment` of the working
 // directory. 0 when every part completed, 1 when any stopped.
-int CmdReport(CliContext& ctx) {
-    const auto options = Parse(ctx.args);
-    if (!options) {
-        ctx.err << kUsageText;
-        return kUsage;
-    }
+int Report(CliContext& ctx) {
+    const auto options = Parse(ctx);
+    if (!options)
+        return ctx.usage();
     if (!QFileInfo(options->choice.destination).isDir()) {
         ctx.err << "A célmappa nem létezik: " << options->choice.destination << '\n';
         return kUsage;
@@ -144,5 +150,17 @@ int CmdReport(CliContext& ctx) {
         return kRefused;
     return result.everyKindCompleted ? kSuccess : kRefused;
 }
+
+} // namespace
+
+const Command kReportCommand{
+    QStringLiteral("report"),
+    QStringLiteral("report --year ÉV (--quarter NEGYED | --month HÓ) --dest MAPPA [--overwrite] "
+                   "[--close-empty yes|no] [--letters MAPPA]"),
+    QStringLiteral("Elkészíti a negyedév vagy a hónap jelentését, mint a Küldés ablak: a fájlokat "
+                   "a célmappába, másolatukat a munkamappa ment mappájába."),
+    {kYear, kQuarter, kMonth, kDest, kOverwrite, kCloseEmpty, kLetters},
+    Report,
+};
 
 } // namespace dornave::cli

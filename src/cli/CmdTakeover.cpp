@@ -16,33 +16,24 @@ namespace {
 
 const QString kCaptionHiba = QStringLiteral("HIBA");
 
-int Usage(CliContext& ctx) {
-    ctx.err << "Használat: dornave-cli [--db FÁJL] takeover FÁJL [--monthly yes|no]\n";
-    return kUsage;
-}
+const QCommandLineOption kMonthly(QStringLiteral("monthly"),
+                                  QStringLiteral("Átveszi-e a havi adatokat is "
+                                                 "(alapértelmezés: no)."),
+                                  QStringLiteral("yes|no"));
 
 struct Arguments {
     QString file;
     bool monthly = false;
 };
 
-std::optional<Arguments> Parse(const QStringList& args) {
-    Arguments parsed;
-    for (qsizetype i = 0; i < args.size(); ++i) {
-        if (args[i] == QLatin1String("--monthly") && i + 1 < args.size()) {
-            const QString answer = args[++i];
-            if (answer != QLatin1String("yes") && answer != QLatin1String("no"))
-                return std::nullopt;
-            parsed.monthly = answer == QLatin1String("yes");
-        } else if (parsed.file.isEmpty() && !args[i].startsWith(QLatin1String("--"))) {
-            parsed.file = args[i];
-        } else {
-            return std::nullopt;
-        }
-    }
-    if (parsed.file.isEmpty())
+std::optional<Arguments> Parse(const CliContext& ctx) {
+    const std::optional<QString> monthly = ctx.single(kMonthly);
+    if (ctx.args.size() != 1 || !monthly)
         return std::nullopt;
-    return parsed;
+    if (ctx.options.isSet(kMonthly) && *monthly != QLatin1String("yes") &&
+        *monthly != QLatin1String("no"))
+        return std::nullopt;
+    return Arguments{ctx.args.first(), *monthly == QLatin1String("yes")};
 }
 
 // A message as the window would show it, on one line.
@@ -119,19 +110,28 @@ private:
     bool copied_ = false;
 };
 
-} // namespace
-
 // Takes the data of an older database over into the configured one, printing the messages the
 // windows would show. 0 when data was copied, 1 when nothing was, 2 for wrong usage or a file
 // that cannot be read.
-int CmdTakeover(CliContext& ctx) {
-    const std::optional<Arguments> args = Parse(ctx.args);
+int RunTakeover(CliContext& ctx) {
+    const std::optional<Arguments> args = Parse(ctx);
     if (!args)
-        return Usage(ctx);
+        return ctx.usage();
     store::Database db;
     if (const auto failed = OpenDatabase(ctx, db))
         return *failed;
     return Takeover(ctx, db).run(*args);
 }
+
+} // namespace
+
+const Command kTakeoverCommand{
+    QStringLiteral("takeover"),
+    QStringLiteral("takeover FÁJL [--monthly yes|no]"),
+    QStringLiteral("Átveszi egy régebbi (Jet 4.0) adatbázis adatait, mint az aktiválás; az "
+                   "ablakok üzeneteit soronként írja ki."),
+    {kMonthly},
+    RunTakeover,
+};
 
 } // namespace dornave::cli

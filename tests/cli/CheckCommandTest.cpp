@@ -2,8 +2,8 @@
 #include "store/CaseRepository.h"
 #include "store/Database.h"
 #include "store/IncapacityRecordRow.h"
+#include "support/CliRun.h"
 
-#include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -13,11 +13,7 @@ using namespace domain::testing;
 
 namespace {
 
-struct CliRun {
-    int exitCode;
-    QString out;
-    QString err;
-};
+using dornave::testing::CliRun;
 
 // A database with three incapacity records, stored out of key order: a sick-pay case of 2023, a
 // 2003 case turning passive without passive days, and a 2020 case turning passive.
@@ -61,15 +57,8 @@ protected:
     }
 
     CliRun run(const QStringList& args) {
-        QProcess process;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("DORNAVE_DB_PASSWORD", "pelmor");
-        process.setProcessEnvironment(env);
-        process.setWorkingDirectory(dir.path());
-        process.start(DORNAVE_CLI_PATH, QStringList{"--db", dir.filePath("stat7.db")} + args);
-        EXPECT_TRUE(process.waitForFinished(30000));
-        return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
-                QString::fromUtf8(process.readAllStandardError())};
+        return dornave::testing::RunCli(dir.path(),
+                                        QStringList{"--db", dir.filePath("stat7.db")} + args);
     }
 
     QTemporaryDir dir;

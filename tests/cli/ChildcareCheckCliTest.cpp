@@ -1,8 +1,8 @@
 #include "store/ChildcareRecords.h"
 #include "store/Database.h"
 #include "store/PeriodLogRepository.h"
+#include "support/CliRun.h"
 
-#include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -13,10 +13,7 @@ using domain::childcare::ChildcareRecord;
 
 namespace {
 
-struct CliRun {
-    int exitCode;
-    QString out, err;
-};
+using dornave::testing::CliRun;
 
 ChildcareRecord Csed(const char* birth, std::int64_t teljossz) {
     ChildcareRecord rec;
@@ -82,15 +79,7 @@ protected:
     QString path() const { return dir.filePath("stat7.db"); }
 
     CliRun run(const QStringList& args) {
-        QProcess cli;
-        cli.setWorkingDirectory(dir.path());
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.remove("DORNAVE_DB_PASSWORD");
-        cli.setProcessEnvironment(env);
-        cli.start(DORNAVE_CLI_PATH, QStringList{"--db", path()} + args);
-        EXPECT_TRUE(cli.waitForFinished(60000));
-        return {cli.exitCode(), QString::fromUtf8(cli.readAllStandardOutput()),
-                QString::fromUtf8(cli.readAllStandardError())};
+        return dornave::testing::RunCli(dir.path(), QStringList{"--db", path()} + args);
     }
 
     QTemporaryDir dir;

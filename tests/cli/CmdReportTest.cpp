@@ -1,6 +1,5 @@
 #include "files/ReportRunFixture.h"
-
-#include <QProcess>
+#include "support/CliRun.h"
 
 using namespace dornave;
 using namespace dornave::files::test;
@@ -8,11 +7,7 @@ using domain::CaseKind;
 
 namespace {
 
-struct CliRun {
-    int exitCode = -1;
-    QStringList lines; // standard output
-    QString err;
-};
+using dornave::testing::CliRun;
 
 class CmdReportTest : public ReportRunTest {
 protected:
@@ -20,14 +15,8 @@ protected:
     // meanwhile, as another program would find it.
     CliRun Cli(const QStringList& args) {
         db.close();
-        QProcess p;
-        p.setWorkingDirectory(work);
-        p.start(QStringLiteral(DORNAVE_CLI_PATH), QStringList{"--db", path(), "report"} + args);
-        EXPECT_TRUE(p.waitForFinished(60000));
-        CliRun run{p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()).split(u'\n'),
-                   QString::fromUtf8(p.readAllStandardError())};
-        if (run.lines.last().isEmpty())
-            run.lines.removeLast();
+        const CliRun run = dornave::testing::RunCli(
+            work, QStringList{"--db", path(), "report"} + args, store::testing::kPassword);
         db.open(path(), store::testing::kPassword);
         return run;
     }
@@ -41,10 +30,10 @@ TEST_F(CmdReportTest, QuarterlyRunPrintsEveryMessageAndWritesTheFiles) {
     const CliRun run = Cli({"--year", "2023", "--quarter", "3", "--dest", dest});
 
     EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
-    EXPECT_EQ(run.lines, QStringList({"Információ: A FLOPPY SIKERESEN ELKÉSZÜLT!",
-                                      "Információ: A CSED FLOPPY SIKERESEN ELKÉSZÜLT!",
-                                      "Információ: A GYED, ÖFD FLOPPY SIKERESEN ELKÉSZÜLT!",
-                                      "Információ: KÍSÉRŐLEVELET NYOMTAT?"}));
+    EXPECT_EQ(run.lines(), QStringList({"Információ: A FLOPPY SIKERESEN ELKÉSZÜLT!",
+                                        "Információ: A CSED FLOPPY SIKERESEN ELKÉSZÜLT!",
+                                        "Információ: A GYED, ÖFD FLOPPY SIKERESEN ELKÉSZÜLT!",
+                                        "Információ: KÍSÉRŐLEVELET NYOMTAT?"}));
     for (const auto& [name, bytes] : ExpectedThirdQuarterFiles()) {
         SCOPED_TRACE(name.toStdString());
         EXPECT_EQ(Read(destFile(name)), bytes);
@@ -63,7 +52,7 @@ TEST_F(CmdReportTest, StoppedRunExitsWithOneAndPrintsTheMessage) {
 
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_EQ(
-        run.lines,
+        run.lines(),
         QStringList{"Nem fejezte be minden tétel rögzítését! Kérem módosítsa a havi adatokat!"});
     EXPECT_TRUE(destFiles().isEmpty());
     EXPECT_EQ(Dump(db), before);
@@ -78,7 +67,7 @@ TEST_F(CmdReportTest, EmptyQuarterIsClosedOnlyWithCloseEmptyYes) {
 
     CliRun run = Cli(args);
     EXPECT_EQ(run.exitCode, 1);
-    EXPECT_EQ(run.lines.mid(1, 2),
+    EXPECT_EQ(run.lines().mid(1, 2),
               QStringList({"HIBA: A CSED NEGYEDÉVHEZ NINCS ADAT RÖGZÍTVE", question}));
     EXPECT_EQ(PeriodLog(db, CaseKind::Csed), QStringList({"2023/2/10/1", "2023/3/42/0"}));
 
@@ -88,8 +77,9 @@ TEST_F(CmdReportTest, EmptyQuarterIsClosedOnlyWithCloseEmptyYes) {
 
     run = Cli(args + QStringList{"--close-empty", "yes"});
     EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
-    EXPECT_EQ(run.lines.mid(1, 3), QStringList({"HIBA: A CSED NEGYEDÉVHEZ NINCS ADAT RÖGZÍTVE",
-                                                question, "Információ: A CSED NEGYEDÉV LEZÁRVA!"}));
+    EXPECT_EQ(run.lines().mid(1, 3),
+              QStringList({"HIBA: A CSED NEGYEDÉVHEZ NINCS ADAT RÖGZÍTVE", question,
+                           "Információ: A CSED NEGYEDÉV LEZÁRVA!"}));
     EXPECT_EQ(PeriodLog(db, CaseKind::Csed),
               QStringList({"2023/2/10/1", "2023/3/42/1", "2023/4/42/0"}));
 }
@@ -126,7 +116,7 @@ TEST_F(CmdReportTest, WrongUsageExitsWithTwoAndChangesNothing) {
         SCOPED_TRACE(args.join(' ').toStdString());
         const CliRun run = Cli(args);
         EXPECT_EQ(run.exitCode, 2);
-        EXPECT_TRUE(run.lines.isEmpty());
+        EXPECT_TRUE(run.lines().isEmpty());
         EXPECT_FALSE(run.err.isEmpty());
     }
     EXPECT_TRUE(destFiles().isEmpty());

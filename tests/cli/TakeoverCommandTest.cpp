@@ -1,6 +1,6 @@
 #include "store/Database.h"
+#include "support/CliRun.h"
 
-#include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -12,11 +12,7 @@ QString Fixture(const char* name) {
     return QStringLiteral(DORNAVE_SHARED_DIR "/fixtures/jet/") + QLatin1String(name);
 }
 
-struct Outcome {
-    int exitCode;
-    QString out;
-    QString err;
-};
+using Outcome = dornave::testing::CliRun;
 
 class TakeoverCommand : public ::testing::Test {
 protected:
@@ -31,16 +27,8 @@ protected:
     }
 
     Outcome takeover(const QStringList& args, const QString& password = QStringLiteral("pelmor")) {
-        QProcess process;
-        process.setWorkingDirectory(dir.path());
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("DORNAVE_DB_PASSWORD", password);
-        process.setProcessEnvironment(env);
-        process.start(DORNAVE_CLI_PATH,
-                      QStringList{"--db", dir.filePath("stat7.db"), "takeover"} + args);
-        EXPECT_TRUE(process.waitForFinished(60000));
-        return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
-                QString::fromUtf8(process.readAllStandardError())};
+        return dornave::testing::RunCli(
+            dir.path(), QStringList{"--db", dir.filePath("stat7.db"), "takeover"} + args, password);
     }
 
     int count(const char* table) {

@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 int main(int argc, char** argv) {
+    // The tests never depend on the developer's shell.
+    for (const char* name : {"DORNAVE_DB_PASSWORD", "DORNAVE_SCREENSHOT", "MDBICONV"})
+        qunsetenv(name);
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);

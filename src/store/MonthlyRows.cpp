@@ -1,5 +1,6 @@
 #include "store/MonthlyRows.h"
 
+#include "store/Database.h"
 #include "store/MonthlyRepository.h"
 #include "store/Transaction.h"
 
@@ -47,6 +48,14 @@ std::optional<MonthlyRow> FindMonthlyRow(Database& db, const QString& targyho,
     if (!found)
         return std::nullopt;
     return ToMonthlyRow(*found);
+}
+
+QList<MonthlyRow> AllMonthlyRows(Database& db) {
+    QList<MonthlyRow> rows;
+    for (const Row& row :
+         AllRows(db.exec(QStringLiteral("SELECT * FROM havi ORDER BY TARGYHO, FOGL_JELL, rowid"))))
+        rows << ToMonthlyRow(row);
+    return rows;
 }
 
 void AppendMonthlyRow(Database& db, const MonthlyRow& row, const QString& ell) {

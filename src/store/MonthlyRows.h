@@ -19,6 +19,9 @@ domain::monthly::MonthlyRow ToMonthlyRow(const Row& row);
 std::optional<domain::monthly::MonthlyRow> FindMonthlyRow(Database& db, const QString& targyho,
                                                           const QString& foglJell);
 
+// Every stored row in key order (TARGYHO, FOGL_JELL).
+QList<domain::monthly::MonthlyRow> AllMonthlyRows(Database& db);
+
 // thavi: appends the row with the check flag `ell`, all 137 values in the table's order.
 void AppendMonthlyRow(Database& db, const domain::monthly::MonthlyRow& row, const QString& ell);
 

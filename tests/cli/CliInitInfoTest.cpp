@@ -152,17 +152,17 @@ TEST_F(Cli, WrongUsageNamesTheCommandsUsage) {
     } cases[] = {
         {{"--ismeretlen"},
          "Használat: dornave-cli [--db FÁJL] PARANCS [ARGUMENTUMOK]\n"
-         "Parancsok: amounts check info init report takeover\n"},
+         "Parancsok: amounts check info init print report takeover\n"},
         {{"nincs-ilyen"},
          "Használat: dornave-cli [--db FÁJL] PARANCS [ARGUMENTUMOK]\n"
-         "Parancsok: amounts check info init report takeover\n"},
+         "Parancsok: amounts check info init print report takeover\n"},
         {{"--db", "a.db", "--db", "b.db", "info"},
          "Használat: dornave-cli [--db FÁJL] PARANCS [ARGUMENTUMOK]\n"
-         "Parancsok: amounts check info init report takeover\n"},
+         "Parancsok: amounts check info init print report takeover\n"},
         {{"init", "--db", "x.db"}, "Használat: dornave-cli [--db FÁJL] init\n"},
         {{"check", "incapacity", "--all", "2023", "1", "1"},
          "Használat: dornave-cli [--db FÁJL] check incapacity|csed|gyed "
-         "(ÉV NEGYEDÉV SORSZÁM | --all)\n"},
+         "(ÉV NEGYEDÉV SORSZÁM | --all) | monthly (ÉÉÉÉHH JOGVISZONY | --all)\n"},
         {{"report", "--year", "2023", "--year", "2024", "--quarter", "1", "--dest", "."},
          "Használat: dornave-cli [--db FÁJL] report --year ÉV (--quarter NEGYED | --month HÓ) "
          "--dest MAPPA [--overwrite] [--close-empty yes|no] [--letters MAPPA]\n"},

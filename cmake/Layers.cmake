@@ -25,7 +25,6 @@ function(dornave_tests name dir)
   add_executable(${name} ${srcs})
   target_link_libraries(${name} PRIVATE dornave_testsupport ${ARGN})
   target_compile_definitions(${name} PRIVATE
-    DORNAVE_SHARED_DIR="${PROJECT_SOURCE_DIR}/../shared"
     DORNAVE_TEST_DATA_DIR="${PROJECT_SOURCE_DIR}/tests/data"
     DORNAVE_CLI_PATH="$<TARGET_FILE:dornave-cli>")
   add_dependencies(${name} dornave-cli)

@@ -61,7 +61,7 @@ std::optional<ReportOptions> Parse(const CliContext& ctx) {
     if (!ctx.args.isEmpty() || !yearText || !quarter || !month || !dest || !closeEmpty || !letters)
         return std::nullopt;
     const auto year =
-        Number(*yearText, domain::report::kFirstReportYear, domain::report::kLastReportYear);
+        Number(*yearText, domain::report::kFirstReportYear, QDate::currentDate().year());
     const bool byQuarter = ctx.options.isSet(kQuarter);
     if (!year || byQuarter == ctx.options.isSet(kMonth))
         return std::nullopt;

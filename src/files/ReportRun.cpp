@@ -9,6 +9,7 @@
 #include "store/MonthlyRepository.h"
 #include "store/StoreError.h"
 
+#include <QDate>
 #include <QStorageInfo>
 
 #include <array>
@@ -59,8 +60,8 @@ ReportRunResult ReportRun::run(const ReportChoice& choice) {
     EnsureMentFolder(workingDir_); // a copy that cannot be made is silent, as the copies are
     const bool quarterly = choice.type == ReportType::Quarterly;
     const int periods = quarterly ? 4 : 12;
-    if (!domain::report::IsReportYear(choice.year) || choice.period < 1 ||
-        choice.period > periods) {
+    if (!domain::report::IsReportYear(choice.year, QDate::currentDate().year()) ||
+        choice.period < 1 || choice.period > periods) {
         ui_.inform(Caption::Informacio, kChoosePeriod.toString());
         return result;
     }

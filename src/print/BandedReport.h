@@ -81,13 +81,23 @@ struct TableBand {
 // The bands after it start on a new page.
 struct PageBreak {};
 
-using Band =
-    std::variant<TextBand, ColumnsBand, FieldBlock, SignatureLine, Spacer, TableBand, PageBreak>;
+// Cells of a small label over its value in `columns` equal columns, filled row by row, with a
+// rule beneath: one record of a list.
+struct FieldGrid {
+    std::vector<Field> fields{};
+    int columns = 6;
+};
 
-// Painted at the bottom of every page.
+using Band = std::variant<TextBand, ColumnsBand, FieldBlock, SignatureLine, Spacer, FieldGrid,
+                          TableBand, PageBreak>;
+
+// Painted at the bottom of every page. `pageNumber`, when given, is painted on the right with
+// "%1" standing for the page's number; `note` is a line of small text beneath.
 struct PageFooter {
     QString left{};
     QString right{};
+    QString pageNumber{};
+    QString note{};
 };
 
 // A report laid out in bands from the top of the page down; a band that does not fit on the
@@ -96,28 +106,34 @@ class BandedReport {
 public:
     BandedReport& Add(Band band);
     void SetFooter(PageFooter footer);
+    // A line painted at the top of every page.
+    void SetPageHeader(QString header);
+    void SetOrientation(QPageLayout::Orientation orientation);
+    // The page's margins in millimetres; 10 on every side unless set.
+    void SetMargins(const QMarginsF& millimetres);
     // The room between bands; 3 mm unless set.
     void SetBandGap(double mm);
 
-    // A4 portrait with 10 mm margins on every side.
-    static QPageLayout PageLayout();
-    // The report's own page: A4 portrait with the margins set, PageLayout() unless set.
-    QPageLayout pageLayout() const { return layout_; }
-    void SetMargins(const QMarginsF& millimetres);
+    // A4 with 10 mm margins on every side.
+    static QPageLayout PageLayout(QPageLayout::Orientation orientation = QPageLayout::Portrait);
+    // This report's page: A4 in its orientation with its margins.
+    QPageLayout Layout() const;
 
     // Paints every page onto a device whose page layout is already set. False when the device
     // cannot be painted on.
     bool Render(QPagedPaintDevice& device) const;
 
-    // Writes the report as a PDF file with its page layout: complete or not at all, readable by
-    // the owner only, never through a symbolic link (a link at `path` is refused). False when
-    // the file cannot be written.
+    // Writes the report as a PDF file with Layout(): complete or not at all, readable by the
+    // owner only, never through a symbolic link (a link at `path` is refused). False when the
+    // file cannot be written.
     bool WritePdf(const QString& path) const;
 
 private:
     std::vector<Band> bands_;
     PageFooter footer_;
-    QPageLayout layout_ = PageLayout();
+    QString header_;
+    QPageLayout::Orientation orientation_ = QPageLayout::Portrait;
+    QMarginsF margins_{10, 10, 10, 10};
     double bandGapMm_ = 3;
 };
 

@@ -18,34 +18,37 @@ constexpr TextStyle kBodyStyle{10, false};
 constexpr TextStyle kSmallStyle{8, false};
 constexpr TextStyle kSmallBoldStyle{8, true};
 
+// Each row holds from its year until the next row's; the last one for every later year.
 struct MonthlyTitleTexts {
     int fromYear;
-    int toYear;
     const char* legalBasis;
     const char* obligation;
     const char* registration;
 };
 
 constexpr std::array kMonthlyTitleTexts{
-    MonthlyTitleTexts{2011, 2011, "Az adatszolgáltatás a 257/2010. (XI. 9.)",
+    MonthlyTitleTexts{2011, "Az adatszolgáltatás a 257/2010. (XI. 9.)",
                       "Korm. rendelet alapján kötelező.", "Nyilvántartási szám: 1514."},
-    MonthlyTitleTexts{2012, 2012, "Az adatszolgáltatás a 243/2011. (XI. 22.)",
+    MonthlyTitleTexts{2012, "Az adatszolgáltatás a 243/2011. (XI. 22.)",
                       "Korm. rendelet alapján kötelező.", "Nyilvántartási szám: 1514."},
-    MonthlyTitleTexts{2013, 2013, "Az adatszolgáltatás a 340/2012. (XII. 5.)",
+    MonthlyTitleTexts{2013, "Az adatszolgáltatás a 340/2012. (XII. 5.)",
                       "Korm. rendelet alapján kötelező.", "Nyilvántartási szám: 1514."},
-    MonthlyTitleTexts{2014, 2023, "Az adatszolgáltatás a 288/2009. (XII. 15.)",
+    MonthlyTitleTexts{2014, "Az adatszolgáltatás a 288/2009. (XII. 15.)",
                       "Korm. rendelet alapján kötelező, figyelemmel a 883/2004/EK és "
                       "987/2009/EK rendeletekre",
                       "Nyilvántartási szám: 1514."},
 };
 
-// A year the table does not know gets no legal text rather than another year's.
+// A year before the table gets no legal text rather than another year's.
 QStringList TitleTexts(int year) {
+    const MonthlyTitleTexts* found = nullptr;
     for (const auto& t : kMonthlyTitleTexts)
-        if (year >= t.fromYear && year <= t.toYear)
-            return {QString::fromUtf8(t.legalBasis), QString::fromUtf8(t.obligation),
-                    QString::fromUtf8(t.registration)};
-    return {};
+        if (t.fromYear <= year)
+            found = &t;
+    if (!found)
+        return {};
+    return {QString::fromUtf8(found->legalBasis), QString::fromUtf8(found->obligation),
+            QString::fromUtf8(found->registration)};
 }
 
 FieldBlock QuarterlyFigures(const QString& heading, CaseKind kind, int year,

@@ -1,6 +1,7 @@
 #include "store/ChildcareRecords.h"
 
 #include "domain/childcare/CalculationModeExit.h"
+#include "domain/childcare/CaseDates.h"
 #include "domain/childcare/DailyBases.h"
 #include "domain/childcare/RecordCheck.h"
 #include "domain/common/DateText.h"

@@ -91,6 +91,29 @@ TEST_F(CheckCommandTest, AmountsOfOneRecord) {
                              "\"warnings\":[\"Hibásan számolt érték: 170000 > 168000\"]}\n");
 }
 
+// Ten days at the higher rate on a daily base of 40 000,00 in 2025: the cap 2 × 290 800 / 30 =
+// 19 386,67 a day binds.
+TEST_F(CheckCommandTest, AmountsOfA2025CaseGoByThatYearsCap) {
+    IncapacityRecord r = SickPayCase();
+    r.ev = "2025";
+    r.sorszam = 1;
+    SetSpan(r, "2025.03.03", 10);
+    r.hatvan = 0;
+    r.hetven = 10;
+    r.tap_alap = 4000000;
+    r.tp_osszeg = 193867;
+    {
+        store::Database db("cli-check-2025");
+        db.open(dir.filePath("stat7.db"), "pelmor");
+        QVariantMap values = store::IncapacityRowValues(r);
+        values.insert("floppy", "0");
+        store::CaseRepository(db, domain::CaseKind::Incapacity).append(values);
+    }
+    const CliRun amounts = run({"amounts", "incapacity", "2025", "1", "1"});
+    EXPECT_EQ(amounts.exitCode, 0);
+    EXPECT_EQ(amounts.out, "{\"expected\":193867,\"lower\":null,\"upper\":null,\"warnings\":[]}\n");
+}
+
 TEST_F(CheckCommandTest, AllRecordsInKeyOrder) {
     const CliRun all = run({"check", "incapacity", "--all"});
     EXPECT_EQ(all.exitCode, 1);

@@ -1,6 +1,8 @@
 #include "files/ReportRunFixture.h"
 #include "support/CliRun.h"
 
+#include <QDate>
+
 using namespace dornave;
 using namespace dornave::files::test;
 using domain::CaseKind;
@@ -104,7 +106,9 @@ TEST_F(CmdReportTest, WrongUsageExitsWithTwoAndChangesNothing) {
     const QList<QStringList> cases{
         {"--year", "2023", "--quarter", "3"},
         {"--year", "2023", "--quarter", "3", "--month", "09", "--dest", dest},
-        {"--year", "2024", "--quarter", "1", "--dest", dest},
+        {"--year", QString::number(QDate::currentDate().year() + 1), "--quarter", "1", "--dest",
+         dest},
+        {"--year", "2010", "--quarter", "1", "--dest", dest},
         {"--year", "2023", "--quarter", "5", "--dest", dest},
         {"--year", "2023", "--month", "13", "--dest", dest},
         {"--year", "2023", "--quarter", "3", "--dest", dest, "--close-empty", "talán"},

@@ -1,5 +1,6 @@
 #include "store/Database.h"
 #include "support/CliRun.h"
+#include "support/TestData.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -7,10 +8,6 @@
 using namespace dornave;
 
 namespace {
-
-QString Fixture(const char* name) {
-    return QStringLiteral(DORNAVE_SHARED_DIR "/fixtures/jet/") + QLatin1String(name);
-}
 
 using Outcome = dornave::testing::CliRun;
 
@@ -71,7 +68,7 @@ TEST_F(TakeoverCommand, TakesOverAndPrintsWhatTheWindowsWouldShow) {
         SCOPED_TRACE(std::string(c.file) + ' ' + c.options.join(' ').toStdString());
         QFile::remove(dir.filePath("stat7.db"));
         create();
-        const Outcome run = takeover(QStringList{Fixture(c.file)} + c.options);
+        const Outcome run = takeover(QStringList{JetFixture(c.file)} + c.options);
         EXPECT_EQ(run.exitCode, c.exitCode) << run.err.toStdString();
         EXPECT_EQ(run.out, c.out);
         EXPECT_EQ(run.err, QString());
@@ -83,8 +80,8 @@ TEST_F(TakeoverCommand, TakesOverAndPrintsWhatTheWindowsWouldShow) {
 
 TEST_F(TakeoverCommand, RefusesADatabaseThatHasPeriodsAlready) {
     create();
-    ASSERT_EQ(takeover({Fixture("stat6b.mdb")}).exitCode, 0);
-    const Outcome again = takeover({Fixture("stat6b.mdb")});
+    ASSERT_EQ(takeover({JetFixture("stat6b.mdb")}).exitCode, 0);
+    const Outcome again = takeover({JetFixture("stat6b.mdb")});
     EXPECT_EQ(again.exitCode, 1);
     EXPECT_EQ(again.out,
               "Az adatbázis időszaknaplója nem üres, az adatok nem lettek importálva!\n");
@@ -94,7 +91,7 @@ TEST_F(TakeoverCommand, RefusesADatabaseThatHasPeriodsAlready) {
 TEST_F(TakeoverCommand, AFailureHalfWayIsReportedAndKeepsNothing) {
     create("pelmor", {"CREATE TRIGGER hiba BEFORE INSERT ON gyed_naplo WHEN NEW.negyed = 4 "
                       "BEGIN SELECT RAISE(ABORT, 'teszt hiba'); END"});
-    const Outcome run = takeover({Fixture("stat6b.mdb"), "--monthly", "yes"});
+    const Outcome run = takeover({JetFixture("stat6b.mdb"), "--monthly", "yes"});
     EXPECT_EQ(run.exitCode, 1);
     // the monthly take-over does not follow a failed one
     EXPECT_EQ(run.out, kConverting + "HIBA: Adatbázis hiba: teszt hiba\n");
@@ -106,7 +103,7 @@ TEST_F(TakeoverCommand, AFailureHalfWayIsReportedAndKeepsNothing) {
 TEST_F(TakeoverCommand, AFileWithAnotherPasswordIsRefused) {
     password = "titok";
     create(password);
-    const Outcome run = takeover({Fixture("stat6b.mdb")}, password);
+    const Outcome run = takeover({JetFixture("stat6b.mdb")}, password);
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_EQ(run.out, "HIBA: Az adatbázis jelszava nem egyezik a beállított jelszóval!\n");
     EXPECT_EQ(count("tetelek"), 0);
@@ -125,8 +122,8 @@ TEST_F(TakeoverCommand, WrongUsageOrUnreadableInputIsExitStatusTwo) {
     } cases[] = {
         {{}, {}},
         {{"--monthly", "yes"}, {}},
-        {{Fixture("stat6b.mdb"), "--monthly", "talán"}, {}},
-        {{Fixture("stat6b.mdb"), Fixture("stat6b.mdb")}, {}},
+        {{JetFixture("stat6b.mdb"), "--monthly", "talán"}, {}},
+        {{JetFixture("stat6b.mdb"), JetFixture("stat6b.mdb")}, {}},
         {{missing}, "HIBA: A fájl nem található: " + missing + '\n'},
         {{text.fileName()},
          "HIBA: A fájl nem Jet 4.0 (Access 2000) adatbázis: " + text.fileName() + '\n'},

@@ -325,3 +325,43 @@ TEST_F(ReportRunTest, ClosingTheFourthQuarterOpensTheNextYear) {
     EXPECT_EQ(PeriodLog(db, CaseKind::Incapacity), QStringList({"2023/4/57/1", "2024/1/0/0"}));
     EXPECT_EQ(destFiles().size(), 4); // three monthly files of December and the incapacity file
 }
+
+// A year after the newest layouts (the current one in 2026) writes its files in those layouts.
+TEST_F(ReportRunTest, TheFirstQuarterOf2026IsWrittenInTheNewestLayouts) {
+    AddEmployer(db);
+    AddPeriod(db, CaseKind::Incapacity, "2026", 1, 17, 0);
+    AddPeriod(db, CaseKind::Csed, "2026", 1, 42, 0);
+    AddPeriod(db, CaseKind::Gyed, "2026", 1, 7, 0);
+    const auto inFirstQuarter = [](ReportRow row) {
+        return With(With(std::move(row), "ev", "2026"), "negyed", "1");
+    };
+    AddCase(db, CaseKind::Incapacity, inFirstQuarter(IncapacityRow()));
+    AddCase(db, CaseKind::Csed, inFirstQuarter(CsedRow()));
+    AddCase(db, CaseKind::Gyed, inFirstQuarter(GyedRow()));
+    AddHavi(db, HaviRow("202603"), "0");
+    ui.answers = {false};
+
+    const ReportRunResult result = Run(ReportType::Quarterly, 2026, 1);
+
+    EXPECT_EQ(result.end, ReportRunResult::End::Finished);
+    EXPECT_TRUE(result.everyKindCompleted);
+    const QList<std::pair<QString, QByteArray>> files{
+        {"CW2601" + kNyilv + ".txt",
+         FileOf({kPrefix + "1" + "0042" + "1" + kCsedPerson + "2" + kCsedRest})},
+        {"ES26031" + kNyilv + ".TXT", FileOf({ExpectedHaviRecord(2026, "202603", '1')})},
+        {"ES26032" + kNyilv + ".TXT", QByteArray()},
+        {"ES26033" + kNyilv + ".TXT", QByteArray()},
+        {"GW2601" + kNyilv + ".txt", FileOf({kPrefix + "1" + "0007" + "2" + "1" + kGyedPerson +
+                                             "2" + "1" + kGyedPayment + kGyedEnd})},
+        {"ZW2601" + kNyilv + ".txt",
+         FileOf({kPrefix + "1" + "00017" + kIncapacityTail + "5" + kIncapacityDays})},
+    };
+    QStringList names;
+    for (const auto& [name, bytes] : files) {
+        SCOPED_TRACE(name.toStdString());
+        names << name;
+        EXPECT_EQ(Read(destFile(name)), bytes);
+    }
+    EXPECT_EQ(destFiles(), names);
+    EXPECT_EQ(PeriodLog(db, CaseKind::Gyed), QStringList({"2026/1/7/1", "2026/2/7/0"}));
+}

@@ -109,6 +109,7 @@ TEST(CoverLetter, MonthlyTitleBandByYear) {
         {2013, u"Az adatszolgáltatás a 340/2012. (XII. 5.)"_s, kotelezo},
         {2014, u"Az adatszolgáltatás a 288/2009. (XII. 15.)"_s, eu},
         {2023, u"Az adatszolgáltatás a 288/2009. (XII. 15.)"_s, eu},
+        {2026, u"Az adatszolgáltatás a 288/2009. (XII. 15.)"_s, eu},
     };
     for (const auto& c : cases) {
         const auto pdf = Rendered(MonthlyCoverLetter(Monthly(c.year)));
@@ -116,7 +117,7 @@ TEST(CoverLetter, MonthlyTitleBandByYear) {
         EXPECT_EQ(pdf.text.contains(u"figyelemmel"_s), c.obligation == eu) << c.year;
     }
 
-    const auto unknown = Rendered(MonthlyCoverLetter(Monthly(2024)));
+    const auto unknown = Rendered(MonthlyCoverLetter(Monthly(2010)));
     EXPECT_FALSE(unknown.text.contains(u"Az adatszolgáltatás a"_s));
     EXPECT_FALSE(unknown.text.contains(registration));
 }

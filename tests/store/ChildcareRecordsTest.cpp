@@ -81,7 +81,7 @@ TEST_F(ChildcareRecordsTest, StoredRowsLoadAsTheFormOpensThemForModification) {
     EXPECT_EQ(loaded.munkavk, "2022.02.01");
     EXPECT_EQ(loaded.napok, 0); // no end of payment
     // Mode "4": the limits that leaving the calculation-mode field sets.
-    EXPECT_EQ(loaded.mode4, (domain::childcare::Mode4Limits{1546667, 0, 0}));
+    EXPECT_EQ(loaded.mode4, (domain::childcare::Mode4Limits{2152000, 0, 0}));
 
     // Rewritten in place from a changed record; the log stays.
     ChildcareRecord changed = loaded;

@@ -5,6 +5,7 @@
 #include "store/OlderDatabase.h"
 #include "store/Schema.h"
 #include "store/StoreError.h"
+#include "support/TestData.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -22,12 +23,8 @@ using Outcome = TakeOverResult::Outcome;
 
 namespace {
 
-QString Fixture(const char* name) {
-    return QStringLiteral(DORNAVE_SHARED_DIR "/fixtures/jet/") + QLatin1String(name);
-}
-
 std::unique_ptr<OlderDatabase> Older(const char* name) {
-    return OlderDatabase::Open(Fixture(name), kPassword);
+    return OlderDatabase::Open(JetFixture(name), kPassword);
 }
 
 const QStringList kConverted = {"korrekcio", "tgyes_korrekcio", "gyed_korrekcio",
@@ -313,7 +310,7 @@ TEST_F(TakeOver, AFileWithAnotherPasswordOrNoDatabaseIsRefused) {
         }
         return std::optional<std::pair<StoreError::Reason, QString>>();
     };
-    const auto wrong = reasonOf(Fixture("stat6b.mdb"), "titok");
+    const auto wrong = reasonOf(JetFixture("stat6b.mdb"), "titok");
     ASSERT_TRUE(wrong);
     EXPECT_EQ(wrong->first, StoreError::Reason::WrongPassword);
     EXPECT_EQ(wrong->second, "Az adatbázis jelszava nem egyezik a beállított jelszóval!");

@@ -17,16 +17,17 @@ constexpr std::int64_t kCsedWholeTolerance = 180;
 constexpr std::int64_t kGyedWholeTolerance = 250;
 constexpr std::int64_t kQuarterTolerance = 70;
 constexpr std::int64_t kQuarterOverWhole = 100;
-constexpr std::int64_t kQuarterMonthlyMaximum = 100100; // the monthly maximum of 2009
+// The quarterly amount, reported until 2008, is checked against the monthly maximum of 2009.
+const std::int64_t kQuarterMonthlyMaximum = GyedMonthlyMaximum(2009);
 
 CheckVerdict Refused(std::string message) {
     return {Verdict::Refused, {std::move(message)}};
 }
 
-// CSED from 2021.07.01 on is paid at the full daily base, before it at 70 %.
+// CSED from cutoff::kFullCsedFrom on is paid at the full daily base, before it at 70 %.
 Exact CsedExpectedTotal(Filler base, Date start, Date end) {
-    const Date fullFrom{year{2021}, July, day{1}};
-    const Date reducedUntil{year{2021}, June, day{30}};
+    const Date fullFrom = cutoff::kFullCsedFrom;
+    const Date reducedUntil{sys_days{fullFrom} - days{1}};
     const int reducedDays = std::max(0, PaymentDays(start, std::min(end, reducedUntil)));
     const int fullDays = std::max(0, PaymentDays(std::max(start, fullFrom), end));
     const Exact daily = Exact::Fillers(base);

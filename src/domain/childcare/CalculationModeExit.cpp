@@ -1,7 +1,7 @@
 #include "domain/childcare/CalculationModeExit.h"
 
-#include "domain/childcare/BenefitTables.h"
 #include "domain/childcare/CaseDates.h"
+#include "domain/common/StatutoryTables.h"
 
 namespace dornave::domain::childcare {
 

@@ -1,6 +1,7 @@
 #include "domain/childcare/CaseDates.h"
 
 #include "domain/common/Period.h"
+#include "domain/common/StatutoryTables.h"
 
 namespace dornave::domain::childcare {
 
@@ -26,7 +27,7 @@ Date AddYears(Date date, int years) {
 }
 
 bool BornBeforeMay2010(Date childBirth) {
-    return childBirth <= Date{year{2010}, April, day{30}};
+    return childBirth <= cutoff::kLastBirthOnDoubleDailyValue;
 }
 
 int DaysBetween(Date from, Date to) {

@@ -8,7 +8,6 @@ namespace dornave::domain::childcare {
 
 namespace {
 
-constexpr int kLastTableYear = 2023;
 constexpr Filler kNoticeAbove = 30000000; // 300000 Ft
 constexpr Filler kNoticeBelow = 10000;    // 100 Ft
 
@@ -63,7 +62,7 @@ bool DailyBaseFilled(std::string_view text) {
 Mode4Limits Mode4LimitsFor(int startYear, Mode4Limits inForce) {
     Mode4Limits limits = inForce;
     int k = 1;
-    for (int y = startYear; y <= kLastTableYear; ++y, ++k) {
+    for (int y = startYear; y <= std::max(startYear, kLastTableYear); ++y, ++k) {
         const Filler value = DoubleDailyValue(y).RoundedToFiller();
         if (y <= 2012) {
             if (k == 1)
@@ -109,7 +108,8 @@ std::optional<DailyBases> FillMode3DailyBases(const ChildcareRecord& rec) {
     const std::optional<Date> childBirth = ReadDate(rec.gyeszul);
     DailyBases bases{rec.napalap, rec.napalap2, rec.napalap3};
     int k = 1;
-    for (int y = static_cast<int>(start->year()); y <= kLastTableYear; ++y, ++k) {
+    const int startYear = static_cast<int>(start->year());
+    for (int y = startYear; y <= std::max(startYear, kLastTableYear); ++y, ++k) {
         bool doubled = true;
         if (y >= 2010 && IsGyed(rec)) {
             if (!childBirth)
@@ -168,10 +168,9 @@ std::optional<CheckVerdict> CheckFirstDailyBase(const ChildcareRecord& rec) {
                 if (!childBirth)
                     return std::nullopt;
                 limit = BornBeforeMay2010(*childBirth) ? DoubleDailyValue(y) : SingleDailyValue(y);
-            } else if (y >= 2015 && y <= kLastTableYear) {
-                using namespace std::chrono;
-                const bool beforeJuly2015 = *start < Date{year{2015}, July, day{1}};
-                limit = beforeJuly2015 ? SingleDailyValue(y) : DoubleDailyValue(y);
+            } else if (y >= 2015) {
+                limit = *start < cutoff::kDoubleMode4LimitFrom ? SingleDailyValue(y)
+                                                               : DoubleDailyValue(y);
             }
             if (base > limit.RoundedToFiller()) {
                 Refuse(verdict, "A mező értéke a folyósítás kezdetekor érvényes minimálbér "

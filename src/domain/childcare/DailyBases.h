@@ -1,9 +1,9 @@
 #pragma once
 
-#include "domain/childcare/BenefitTables.h"
 #include "domain/childcare/ChildcareRecord.h"
 #include "domain/childcare/Verdict.h"
 #include "domain/common/Money.h"
+#include "domain/common/StatutoryTables.h"
 
 #include <optional>
 #include <string>
@@ -30,7 +30,7 @@ std::optional<Filler> DailyBaseValue(std::string_view text);
 bool DailyBaseFilled(std::string_view text);
 
 // Leaving the calculation-mode field with mode "4": the limits of the years from the start of
-// payment up to 2023, starting from those in force (kept as they are past 2023).
+// payment up to the last table year, starting from those in force.
 Mode4Limits Mode4LimitsFor(int startYear, Mode4Limits inForce = {});
 
 // Leaving the calculation-mode field: the refusal that ends the field's rule, if any.

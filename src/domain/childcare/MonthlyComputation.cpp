@@ -1,7 +1,7 @@
 #include "domain/childcare/MonthlyComputation.h"
 
-#include "domain/childcare/BenefitTables.h"
 #include "domain/childcare/DailyBases.h"
+#include "domain/common/StatutoryTables.h"
 
 #include <algorithm>
 
@@ -86,7 +86,7 @@ std::optional<MonthlyAmounts> Honapszamol3(const ChildcareRecord& rec, std::int6
         Exact cap;
         if (y >= 2003 && y <= 2009) {
             cap = DoubleDailyValue(y);
-        } else if (y >= 2010 && y <= 2023) {
+        } else if (y >= 2010) {
             const std::optional<Date> childBirth = ReadDate(rec.gyeszul);
             if (!childBirth)
                 return std::nullopt;

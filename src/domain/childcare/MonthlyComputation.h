@@ -2,7 +2,7 @@
 
 #include "domain/childcare/CaseDates.h"
 #include "domain/childcare/ChildcareRecord.h"
-#include "domain/childcare/Exact.h"
+#include "domain/common/Exact.h"
 
 #include <cstdint>
 #include <optional>

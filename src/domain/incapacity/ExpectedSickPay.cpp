@@ -1,6 +1,7 @@
 #include "domain/incapacity/ExpectedSickPay.h"
 
 #include "domain/common/Digits.h"
+#include "domain/common/StatutoryTables.h"
 
 #include <algorithm>
 
@@ -9,23 +10,6 @@ namespace dornave::domain {
 namespace {
 
 using namespace std::chrono;
-
-// Each row holds from its day to the end of that year.
-struct CapsFrom {
-    Date from;
-    DailyCaps caps;
-};
-
-constexpr CapsFrom kDailyCaps[] = {
-    {2009y / 1 / 1, {953333, 357500}},  {2010y / 1 / 1, {980000, 367500}},
-    {2011y / 1 / 1, {1040000, 390000}}, {2011y / 5 / 1, {520000, 390000}},
-    {2012y / 1 / 1, {620000, 367500}},  {2013y / 1 / 1, {653333, 367500}},
-    {2014y / 1 / 1, {676667, 367500}},  {2015y / 1 / 1, {700000, 367500}},
-    {2016y / 1 / 1, {740000, 367500}},  {2017y / 1 / 1, {850000, 367500}},
-    {2018y / 1 / 1, {920000, 460000}},  {2019y / 1 / 1, {993300, 460000}},
-    {2020y / 1 / 1, {1073300, 460000}}, {2021y / 1 / 1, {1116000, 460000}},
-    {2022y / 1 / 1, {1333333, 460000}}, {2023y / 1 / 1, {1546667, 460000}},
-};
 
 // Percentages of the daily base; hospital days go at the lower rate.
 struct Rates {
@@ -37,11 +21,11 @@ struct Rates {
 
 constexpr Rates kRates[] = {
     {year::min() / 1 / 1, 60, 70, false},
-    {2009y / 8 / 1, 50, 60, true},
+    {cutoff::kCappedSickPayFrom, 50, 60, true},
 };
 
-// From this start accident cases go by category, and a commuting accident at the lower rate.
-constexpr Date kAccidentCategoriesFrom = 2010y / 1 / 1;
+// From cutoff::kAccidentCategoriesFrom accident cases go by category, a commuting accident at
+// the lower rate.
 constexpr int kAccidentRate = 100;
 constexpr int kCommutingAccidentRate = 90;
 
@@ -117,9 +101,9 @@ Scaled TurningPassivePay(const Inputs& in, const Rates& rates, const DailyCaps& 
 
 Estimate Compute(const Inputs& in) {
     const bool accidentCategory = in.category >= 4 && in.category <= 6;
-    if ((accidentCategory && in.start >= kAccidentCategoriesFrom) || in.character == 1 ||
+    if ((accidentCategory && in.start >= cutoff::kAccidentCategoriesFrom) || in.character == 1 ||
         in.character == 2) {
-        const bool commuting = in.category == 5 && in.start >= kAccidentCategoriesFrom;
+        const bool commuting = in.category == 5 && in.start >= cutoff::kAccidentCategoriesFrom;
         return Single(
             Pay(in.base, commuting ? kCommutingAccidentRate : kAccidentRate, in.accident));
     }
@@ -163,15 +147,6 @@ std::string Warning(const std::string& gross, std::string_view relation, std::in
 }
 
 } // namespace
-
-DailyCaps DailyCapsFor(Date start) {
-    DailyCaps caps;
-    for (const CapsFrom& row : kDailyCaps) {
-        if (row.from <= start && row.from.year() == start.year())
-            caps = row.caps;
-    }
-    return caps;
-}
 
 ExpectedSickPayResult CheckExpectedSickPay(const IncapacityRecord& record, std::string_view gross,
                                            std::optional<std::int64_t> previousExpected) {

@@ -10,15 +10,6 @@
 
 namespace dornave::domain {
 
-// Highest sick pay per day, in fillér: `active` for days paid on an active right (I), `passive`
-// for days paid on a passive right (J). Both 0 for a start outside the table.
-struct DailyCaps {
-    Filler active = 0;
-    Filler passive = 0;
-};
-
-DailyCaps DailyCapsFor(Date start);
-
 struct ExpectedSickPayResult {
     // Category 1 with a daily base other than zero: the form resets the base to "     0,00" and
     // nothing else is computed.

@@ -191,7 +191,7 @@ const Layout* CaseLayout(CaseKind kind, int reportYear) {
     case CaseKind::Csed:
         return &kCsedLayout;
     case CaseKind::Gyed:
-        if (!IsReportYear(reportYear))
+        if (reportYear < kFirstReportYear)
             return nullptr;
         if (reportYear <= 2012)
             return &kGyed2011Layout;
@@ -207,7 +207,7 @@ const Layout* DeletionLayout(CaseKind kind, int reportYear, int recordYear) {
     case CaseKind::Csed:
         return &kCsedDeletionLayout;
     case CaseKind::Gyed:
-        if (!IsReportYear(reportYear))
+        if (reportYear < kFirstReportYear)
             return nullptr;
         if (reportYear == 2013)
             return &kGyedDeletion2013Layout;

@@ -37,22 +37,22 @@ struct Layout {
     std::span<const std::string_view> key; // the columns that name one record in messages
 };
 
-// First and last report year a run may choose.
+// The first report year a run may choose, the last the current year. The layouts are known from
+// the first year on; a year after the newest layout's writes the newest.
 inline constexpr int kFirstReportYear = 2011;
-inline constexpr int kLastReportYear = 2023;
 
-constexpr bool IsReportYear(int year) {
-    return year >= kFirstReportYear && year <= kLastReportYear;
+constexpr bool IsReportYear(int year, int currentYear) {
+    return year >= kFirstReportYear && year <= currentYear;
 }
 
 // New records of a kind in the file of `reportYear`. The incapacity and CSED layouts are the same
-// in every year; the GYED/ÖFD layout is known for 2011 to 2023 only, nullptr otherwise.
+// in every year; the GYED/ÖFD layout is known from 2011 on, nullptr before.
 const Layout* CaseLayout(CaseKind kind, int reportYear);
 
 // Deletion records in the file of `reportYear`, for a withdrawn record of `recordYear` (its `ev`).
 const Layout* DeletionLayout(CaseKind kind, int reportYear, int recordYear);
 
-// The monthly record of `reportYear` (2011 to 2023), nullptr otherwise.
+// The monthly record of `reportYear` (from 2011 on), nullptr before.
 const Layout* MonthlyLayout(int reportYear);
 
 } // namespace dornave::domain::report

@@ -130,7 +130,7 @@ constexpr Layout kHavi2011Layout{"havi", kHavi2011, 682, kMonthlyKey};
 } // namespace
 
 const Layout* MonthlyLayout(int reportYear) {
-    if (!IsReportYear(reportYear))
+    if (reportYear < kFirstReportYear)
         return nullptr;
     if (reportYear >= 2020)
         return &kHavi2020Layout;

@@ -1,6 +1,7 @@
 #include "ui/app/AppWindows.h"
 
 #include "store/Database.h"
+#include "store/DosImport.h"
 #include "store/MasterDataRepository.h"
 #include "store/PeriodLogRepository.h"
 #include "ui/app/StoreErrorReport.h"
@@ -11,6 +12,8 @@
 #include "ui/common/EntryPeriod.h"
 #include "ui/common/MessageBox.h"
 #include "ui/incapacity/IncapacityWindows.h"
+#include "ui/lists/Timp.h"
+#include "ui/lists/Tlistazo.h"
 #include "ui/monthly/MonthlyWindows.h"
 #include "ui/report/Tkuldes.h"
 
@@ -64,6 +67,8 @@ AppWindows::AppWindows(store::Database& db)
     connectItem(Item::HaviEllenorzoLista, [this] { ShowMonthlyStatistics(db_, menu_.get()); });
     connectItem(Item::HaviNyomtatvany, [this] { PrintMonthlyForm(db_, menu_.get()); });
     connectItem(Item::HaviLetszam, [this] { ShowHeadcountComparison(db_, menu_.get()); });
+    connectItem(Item::Kimutatas, [this] { listWindow().browse(); });
+    connectImportWindow([this] { Timp(db_, menu_.get()).exec(); });
     updateEntryItems();
 }
 
@@ -162,7 +167,7 @@ void AppWindows::connectImportWindow(std::function<void()> openImport) {
             return;
         if (!empty) {
             MessageBox::inform(menu_.get(), MessageBox::Caption::InformacioUpper,
-                               QStringLiteral("Csak üres adatbázisba lehet importálni!"));
+                               store::kOnlyIntoEmpty);
             return;
         }
         openModal(openImport);
@@ -173,6 +178,12 @@ void AppWindows::showMasterData() {
     if (!masterData_)
         masterData_ = new Tm_bevit(db_, menu_.get());
     masterData_->ShowMasterData();
+}
+
+Tlistazo& AppWindows::listWindow() {
+    if (!lists_)
+        lists_ = new Tlistazo(db_, menu_.get());
+    return *lists_;
 }
 
 void AppWindows::showSetup(CaseKind kind) {

@@ -10,7 +10,7 @@ namespace dornave::ui {
 
 void ShowPrintPreview(const print::BandedReport& report, QWidget* parent, PreviewOptions options) {
     QPrinter printer(QPrinter::HighResolution);
-    printer.setPageLayout(report.pageLayout());
+    printer.setPageLayout(report.Layout());
     QPrintPreviewDialog preview(&printer, parent);
     QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
                      [&report](QPrinter* p) { report.Render(*p); });

@@ -112,8 +112,7 @@ Tkuldes::Tkuldes(store::Database& db, QWidget* parent)
     addRow(lbho, l_nev, "l_nev");
     cx_drive = new QComboBox(this);
     addRow(new QLabel(QStringLiteral("MEGHAJTÓ"), this), cx_drive, "cx_drive");
-    for (int year = domain::report::kLastReportYear; year >= domain::report::kFirstReportYear;
-         --year)
+    for (int year = QDate::currentDate().year(); year >= domain::report::kFirstReportYear; --year)
         l_ev->addItem(QString::number(year));
     fillDestinations();
 

@@ -104,6 +104,10 @@ TEST(AmountChecks, GyedWholePeriodTolerance) {
     // A period in 2019 is held to the 2019 maximum of 208600.
     CheckWhole(Case(ChildcareKind::Gyed, "2019.03.01", "2019.03.31", " 20000,00"),
                {{208850, A, {}}, {208851, R, {"Nem lehet nagyobb, mint : 208850 Ft!"}}});
+    // And a period in 2026 to the 2026 maximum of 451920 (70 % of twice 322800).
+    ChildcareRecord in2026 = Case(ChildcareKind::Gyed, "2026.03.01", "2026.03.31", " 30000,00");
+    in2026.period = {2026, 1};
+    CheckWhole(in2026, {{452170, A, {}}, {452171, R, {"Nem lehet nagyobb, mint : 452170 Ft!"}}});
 }
 
 TEST(AmountChecks, QuarterlyAmountAgainstTheWhole) {

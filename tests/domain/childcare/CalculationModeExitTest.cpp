@@ -22,7 +22,7 @@ ChildcareRecord Leaving(ChildcareKind kind, const char* mode, const char* start,
     return rec;
 }
 
-const Mode4Limits k2023Limits{1546667, 0, 0};
+const Mode4Limits kLastYearLimits{2152000, 0, 0}; // 2 × the minimum wage of 2026 / 30
 
 } // namespace
 
@@ -127,10 +127,10 @@ TEST(CalculationModeExit, Mode4SetsItsLimits) {
     ChildcareRecord old = Leaving(ChildcareKind::Gyed, "4", "2012.01.01", "2010.04.30");
     const CalculationModeOutcome out = LeaveCalculationMode(old);
     EXPECT_FALSE(out.field.refused());
-    EXPECT_EQ(out.mode4, k2023Limits);
+    EXPECT_EQ(out.mode4, kLastYearLimits);
     EXPECT_EQ(out.enapi23Enabled, true);
     EXPECT_EQ(out.focus, Focus::Enapi);
-    EXPECT_EQ(CalculationModeLimits(old), k2023Limits);
+    EXPECT_EQ(CalculationModeLimits(old), kLastYearLimits);
 
     ChildcareRecord young = Leaving(ChildcareKind::Gyed, "4", "2012.01.01", "2010.05.01");
     EXPECT_EQ(LeaveCalculationMode(young).enapi23Enabled, false);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 using namespace dornave::domain::childcare;
+using dornave::domain::FixedBase;
 
 namespace {
 
@@ -54,13 +55,14 @@ TEST(DailyBases, ShownAndStoredForms) {
 }
 
 TEST(DailyBases, Mode4LimitsEndOnTheLastTableYear) {
-    // Every start up to 2023 runs through 2013, which keeps only the first value.
-    const Mode4Limits last{1546667, 0, 0};
+    // Every start runs through 2013 or later, which keeps only the first value: the double daily
+    // value of the last table year (2 × 322800 / 30), and of later years the same.
+    const Mode4Limits last{2152000, 0, 0};
     EXPECT_EQ(Mode4LimitsFor(2009), last);
     EXPECT_EQ(Mode4LimitsFor(2016), last);
     EXPECT_EQ(Mode4LimitsFor(2023), last);
-    const Mode4Limits inForce{1, 2, 3};
-    EXPECT_EQ(Mode4LimitsFor(2024, inForce), inForce);
+    EXPECT_EQ(Mode4LimitsFor(2026, {1, 2, 3}), last);
+    EXPECT_EQ(Mode4LimitsFor(2030, {1, 2, 3}), last);
 }
 
 TEST(DailyBases, CalculationModeRefusals) {

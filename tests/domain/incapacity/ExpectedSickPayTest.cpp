@@ -44,31 +44,6 @@ IncapacityRecord TurningPassive(const char* start, Filler base, Days days) {
 
 } // namespace
 
-TEST(DailyCapsFor, ChangesWithStartYearAndIn2011ByDay) {
-    const struct {
-        const char* start;
-        Filler active, passive;
-    } cases[] = {
-        {"2008.12.31", 0, 0},
-        {"2009.01.01", 953333, 357500},
-        {"2010.12.31", 980000, 367500},
-        {"2011.04.30", 1040000, 390000},
-        {"2011.05.01", 520000, 390000},
-        {"2012.01.01", 620000, 367500},
-        {"2014.06.30", 676667, 367500},
-        {"2018.01.01", 920000, 460000},
-        {"2019.01.01", 993300, 460000},
-        {"2022.12.31", 1333333, 460000},
-        {"2023.12.31", 1546667, 460000},
-        {"2024.01.01", 0, 0},
-    };
-    for (const auto& c : cases) {
-        const DailyCaps caps = DailyCapsFor(D(c.start));
-        EXPECT_EQ(caps.active, c.active) << c.start;
-        EXPECT_EQ(caps.passive, c.passive) << c.start;
-    }
-}
-
 TEST(CheckExpectedSickPay, ExpectedAmounts) {
     const struct {
         const char* what;
@@ -79,7 +54,16 @@ TEST(CheckExpectedSickPay, ExpectedAmounts) {
         {"cap binds, rounded", Active("2022.03.01", 3000000, {0, 10, 0, 0, {}}), 133333, {}, {}},
         {"2011 cap until 04.30", Active("2011.04.30", 3000000, {0, 10, 0, 0, {}}), 104000, {}, {}},
         {"2011 cap from 05.01", Active("2011.05.01", 3000000, {0, 10, 0, 0, {}}), 52000, {}, {}},
-        {"no cap after 2023", Active("2024.01.01", 1000000, {0, 10, 0, 0, {}}), 0, {}, {}},
+        {"2025 cap, 2 × 290800 / 30",
+         Active("2025.03.01", 4000000, {0, 10, 0, 0, {}}),
+         193867,
+         {},
+         {}},
+        {"a year after the table goes by its last year",
+         Active("2027.01.01", 4000000, {0, 10, 0, 0, {}}),
+         215200,
+         {},
+         {}},
         {"passive right, passive cap",
          Case(2, 8, 2, "2022.03.01", 1000000, {0, 10, 0, 0, {}}),
          46000,
@@ -166,7 +150,7 @@ TEST(CheckExpectedSickPay, ExpectedAmounts) {
 TEST(CheckExpectedSickPay, WarnsAbove150AndMoreThanTenPercentBelow) {
     const IncapacityRecord single = Active("2022.03.01", 1000000, {0, 10, 0, 0, {}});
     const IncapacityRecord estimated = TurningPassive("2020.03.01", 1000000, {10, 20, 0, 0, 5});
-    const IncapacityRecord uncapped = Active("2024.01.01", 1000000, {0, 10, 0, 0, {}});
+    const IncapacityRecord capped2025 = Active("2025.03.01", 4000000, {0, 10, 0, 0, {}});
     const struct {
         const IncapacityRecord& record;
         const char* gross;
@@ -182,8 +166,8 @@ TEST(CheckExpectedSickPay, WarnsAbove150AndMoreThanTenPercentBelow) {
         {estimated, "168150", {}},
         {estimated, "146699", {"Hibásan számolt érték: 146699 < 163000"}},
         {estimated, "168151", {"Hibásan számolt érték: 168151 > 168000"}},
-        {uncapped, "150", {}},
-        {uncapped, "151", {"Hibásan számolt érték: 151 > 0"}},
+        {capped2025, "194017", {}},
+        {capped2025, "194018", {"Hibásan számolt érték: 194018 > 193867"}},
     };
     for (const auto& c : cases)
         EXPECT_EQ(CheckExpectedSickPay(c.record, c.gross, std::nullopt).warnings, c.warnings)

@@ -105,13 +105,19 @@ TEST(RenderFault, DeletionRecordsAndEmployerDataAreCheckedToo) {
     EXPECT_EQ(file.error().fault, RenderFault::WrongLength);
 }
 
-TEST(RenderFault, YearsWithoutALayoutAreRefused) {
+TEST(RenderFault, YearsBeforeTheFirstLayoutAreRefusedLaterOnesUseTheNewest) {
     EXPECT_EQ(RenderQuarterFile(CaseKind::Gyed, 2010, kEmployer, {}, {}).error().fault,
               RenderFault::NoLayout);
-    EXPECT_EQ(RenderQuarterFile(CaseKind::Gyed, 2024, kEmployer, {}, {}).error().fault,
-              RenderFault::NoLayout);
-    EXPECT_EQ(RenderMonthlyFile(2024, kEmployer, {}).error().fault, RenderFault::NoLayout);
-    EXPECT_TRUE(RenderQuarterFile(CaseKind::Incapacity, 2024, kEmployer, {}, {}).ok());
+    EXPECT_EQ(RenderMonthlyFile(2010, kEmployer, {}).error().fault, RenderFault::NoLayout);
+    for (int year : {2024, 2026, 2031}) {
+        EXPECT_EQ(CaseLayout(CaseKind::Gyed, year), CaseLayout(CaseKind::Gyed, 2023)) << year;
+        EXPECT_EQ(DeletionLayout(CaseKind::Gyed, year, 2020),
+                  DeletionLayout(CaseKind::Gyed, 2023, 2020))
+            << year;
+        EXPECT_EQ(MonthlyLayout(year), MonthlyLayout(2023)) << year;
+        EXPECT_TRUE(RenderQuarterFile(CaseKind::Gyed, year, kEmployer, {}, {}).ok()) << year;
+        EXPECT_TRUE(RenderMonthlyFile(year, kEmployer, {}).ok()) << year;
+    }
 }
 
 TEST(RenderFault, MessageNamesRecordFieldAndValue) {

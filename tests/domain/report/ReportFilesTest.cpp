@@ -36,7 +36,7 @@ TEST(ReportFiles, SizesAsTheCoverLetterShowsThem) {
         {CaseKind::Incapacity, 2024, 138, 2, 20300}, {CaseKind::Csed, 2015, 10, 1, 1297},
         {CaseKind::Gyed, 2014, 5, 1, 792},           {CaseKind::Gyed, 2013, 1, 1, 127 + 129},
         {CaseKind::Gyed, 2012, 1, 1, 145 + 147},     {CaseKind::Gyed, 2011, 0, 2, 2 * 147},
-        {CaseKind::Incapacity, 2023, 0, 0, 0},       {CaseKind::Gyed, 2024, 1, 1, 0},
+        {CaseKind::Incapacity, 2023, 0, 0, 0},       {CaseKind::Gyed, 2026, 5, 1, 792},
     };
     for (const auto& c : cases)
         EXPECT_EQ(QuarterFileSize(c.kind, c.year, c.fresh, c.deleted), c.bytes)

@@ -1,6 +1,7 @@
 #include "store/jet/JetDatabase.h"
 
 #include "FixtureRows.h"
+#include "support/TestData.h"
 
 #include <QDate>
 #include <QDir>
@@ -25,12 +26,8 @@ const QString kPassword = QStringLiteral("pelmor");
 const QStringList kFixtures = {"stat6b.mdb", "stat6b-noversion.mdb", "stat7-legacy.mdb",
                                "torzsek.mdb", "torzsek-bad.mdb"};
 
-QString fixture(const QString& name) {
-    return QStringLiteral(DORNAVE_SHARED_DIR "/fixtures/jet/") + name;
-}
-
 QByteArray fixtureBytes(const QString& name) {
-    QFile file(fixture(name));
+    QFile file(JetFixture(name));
     EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << name.toStdString();
     return file.readAll();
 }
@@ -48,7 +45,7 @@ const jet::Database& database(const QString& name) {
     static std::map<QString, std::unique_ptr<jet::Database>> open;
     auto& db = open[name];
     if (!db)
-        db = std::make_unique<jet::Database>(fixture(name), kPassword);
+        db = std::make_unique<jet::Database>(JetFixture(name), kPassword);
     return *db;
 }
 
@@ -165,12 +162,12 @@ void expectRefused(const QString& message, Body body,
 
 TEST(JetDatabase, PasswordMustMatchTheSetting) {
     for (const QString& file : kFixtures) {
-        EXPECT_NO_THROW(jet::Database(fixture(file), kPassword)) << file.toStdString();
+        EXPECT_NO_THROW(jet::Database(JetFixture(file), kPassword)) << file.toStdString();
         // compared exactly: no case folding, no trimming, no prefix
         for (const char* other : {"", "Pelmor", "PELMOR", "pelmor ", "pelmo", "pelmorx", "jelszo"})
             expectRefused(
                 QStringLiteral("Az adatbázis jelszava nem egyezik a beállított jelszóval!"),
-                [&] { jet::Database(fixture(file), QString::fromUtf8(other)); },
+                [&] { jet::Database(JetFixture(file), QString::fromUtf8(other)); },
                 jet::Error::Reason::WrongPassword);
     }
 }
@@ -413,7 +410,7 @@ TEST(JetDatabase, EmptyTextStaysApartFromNull) {
 TEST(JetDatabase, TextDoesNotFollowLibmdbCharsetSetting) {
     // libmdb's own text conversion would follow this variable.
     qputenv("MDBICONV", "ISO-8859-2");
-    const jet::Database db(fixture("stat7-legacy.mdb"), kPassword);
+    const jet::Database db(JetFixture("stat7-legacy.mdb"), kPassword);
     qunsetenv("MDBICONV");
     EXPECT_EQ(db.rows("torzs")[0][3].toString(), "ŐRSÉGI FAFELDOLGOZÓ ÉS BÚTORGYÁRTÓ KFT.");
     EXPECT_EQ(db.rows("tetelek")[6][4].toString(), "FŰZI ŐRS");

@@ -1,6 +1,7 @@
 #include "ui/app/TakeOverFlow.h"
 
 #include "store/Database.h"
+#include "support/TestData.h"
 #include "ui/app/ConversionWindow.h"
 #include "ui/support/UiTest.h"
 
@@ -20,10 +21,6 @@ const QString kNoFile =
 const QString kNoMonthlyFile =
     "|Nem választott ki fájlt a konvertáláshoz, a havi adatok nem lettek importálva!";
 const QString kMonthlyQuestion = "INFORMÁCIÓ|Konvertáljam a havi jelentés adatait?";
-
-QString Fixture(const char* name) {
-    return QStringLiteral(DORNAVE_SHARED_DIR "/fixtures/jet/") + QLatin1String(name);
-}
 
 class TakeOverFlowTest : public UiTest {
 protected:
@@ -78,7 +75,7 @@ TEST_F(TakeOverFlowTest, CancelledDialogIsReportedAndTheMonthlyQuestionStillCome
 
 TEST_F(TakeOverFlowTest, PreviousGenerationThenMasterDataThenMonthlyRows) {
     boxes.answer(Answer::Yes);
-    run({Fixture("stat6b.mdb"), Fixture("stat6b.mdb")});
+    run({JetFixture("stat6b.mdb"), JetFixture("stat6b.mdb")});
     EXPECT_EQ(shownTexts(), (QStringList{kMonthlyQuestion}));
     EXPECT_EQ(masterDataAt, (QStringList{"naplo 8, torzs 0, havi 0"}));
     EXPECT_EQ(count("tetelek"), 12);
@@ -87,7 +84,7 @@ TEST_F(TakeOverFlowTest, PreviousGenerationThenMasterDataThenMonthlyRows) {
 
 TEST_F(TakeOverFlowTest, MonthlyQuestionAnsweredNoCopiesNoMonthlyRows) {
     boxes.answer(Answer::No);
-    run({Fixture("stat6b.mdb")});
+    run({JetFixture("stat6b.mdb")});
     EXPECT_EQ(shownTexts(), (QStringList{kMonthlyQuestion}));
     EXPECT_EQ(dialogs, 1);
     EXPECT_EQ(count("havi"), 0);
@@ -96,7 +93,7 @@ TEST_F(TakeOverFlowTest, MonthlyQuestionAnsweredNoCopiesNoMonthlyRows) {
 TEST_F(TakeOverFlowTest, WrongVersionStillLeadsToMasterDataAndMonthlyRows) {
     boxes.answer(Answer::Ok);
     boxes.answer(Answer::Yes);
-    run({Fixture("stat6b-noversion.mdb"), Fixture("stat6b-noversion.mdb")});
+    run({JetFixture("stat6b-noversion.mdb"), JetFixture("stat6b-noversion.mdb")});
     EXPECT_EQ(shownTexts(),
               (QStringList{"|Az adatbázis verziója nem megfelelő!", kMonthlyQuestion}));
     EXPECT_EQ(masterDataAt, (QStringList{"naplo 0, torzs 0, havi 0"}));
@@ -104,7 +101,7 @@ TEST_F(TakeOverFlowTest, WrongVersionStillLeadsToMasterDataAndMonthlyRows) {
 }
 
 TEST_F(TakeOverFlowTest, CurrentGenerationBringsMasterDataAndMonthlyRowsWithoutAQuestion) {
-    run({Fixture("stat7-legacy.mdb")});
+    run({JetFixture("stat7-legacy.mdb")});
     EXPECT_TRUE(shownTexts().isEmpty());
     EXPECT_EQ(masterDataAt, (QStringList{"naplo 8, torzs 1, havi 6"}));
 }
@@ -125,7 +122,7 @@ TEST_F(TakeOverFlowTest, FailureIsShownAndEndsTheFlowWithNothingKept) {
         SCOPED_TRACE(c.name);
         boxes.clearShown();
         masterDataAt.clear();
-        QString file = Fixture("stat6b.mdb");
+        QString file = JetFixture("stat6b.mdb");
         if (!c.setup.isEmpty()) {
             db.exec(c.setup);
         } else {

@@ -5,6 +5,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDate>
 #include <QLabel>
 #include <QPrintPreviewDialog>
 #include <QProgressBar>
@@ -103,7 +104,8 @@ TEST_F(TkuldesTest, PeriodListFollowsTheReportType) {
     auto* year = child<QComboBox>("l_ev");
     auto* period = child<QComboBox>("l_nev");
     auto* label = child<QLabel>("lbho");
-    EXPECT_EQ(Items(year), Numbers(2023, 2011, 4));
+    // Every year up to the current one, newest first.
+    EXPECT_EQ(Items(year), Numbers(QDate::currentDate().year(), 2011, 4));
     EXPECT_EQ(year->currentIndex(), -1);
     EXPECT_TRUE(typeItem("Havi jelentés")->isChecked());
     EXPECT_EQ(label->text(), "HÓ");

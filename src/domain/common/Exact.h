@@ -5,7 +5,7 @@
 #include <compare>
 #include <cstdint>
 
-namespace dornave::domain::childcare {
+namespace dornave::domain {
 
 // A sum of money in 1/30000 forint. Fillér, thirtieths of a monthly sum and 70 % of any of them
 // are whole numbers of this unit, so nothing is rounded before a rule asks for it.
@@ -43,4 +43,4 @@ private:
     std::int64_t units_ = 0;
 };
 
-} // namespace dornave::domain::childcare
+} // namespace dornave::domain

@@ -128,12 +128,14 @@ struct ExportFile {
         d.open(QIODevice::WriteOnly);
         c.open(QIODevice::WriteOnly);
         for (int i = 1; i <= kLines; ++i) {
-            const QByteArray serial = QByteArray::number(i).rightJustified(5, '0');
+            // Two years of serials: five digits hold no more.
+            const QByteArray year = i <= kLines / 2 ? "2023" : "2024";
+            const int sorszam = (i - 1) % (kLines / 2) + 1;
+            const QByteArray serial = QByteArray::number(sorszam).rightJustified(5, '0');
             const QByteArray taj = QByteArray::number(i).rightJustified(9, '0');
             const QByteArray name = Name(i).toLatin1().leftJustified(50, ' ');
-            QByteArray line = "1502345678"
-                              "2023" +
-                              QByteArray::number(i % 4 + 1) + serial + taj + name +
+            QByteArray line = "1502345678" + year + QByteArray::number(i % 4 + 1) + serial + taj +
+                              name +
                               "219800101 1123412023030120230310"
                               "05"
                               "005000000000" +
@@ -148,10 +150,10 @@ struct ExportFile {
                               "00009975"
                               "     ";
             d.write(line + "\r\n");
-            c.write("2023," + QByteArray::number(i % 4 + 1) + ',' + QByteArray::number(i) + ',' +
-                    taj + ",\"" + Name(i).toUtf8().leftJustified(50, ' ') +
-                    "\",2,1980-01-01,1,1234,1,2023-03-01,2023-03-10,5,5,0,0,0,123456,1,1,,,,"
-                    "  1425.00,,9975,1,0\n");
+            c.write(year + ',' + QByteArray::number(i % 4 + 1) + ',' + QByteArray::number(sorszam) +
+                    ',' + taj + ",\"" + Name(i).toUtf8().leftJustified(50, ' ') +
+                    "\",2,1980-01-01,1,1234,1,2023-03-01,2023-03-10,5,5,0,0,0,123456,1,1,,"
+                    "2020-01-01,,  1425.00,,9975,1,0\n");
         }
     }
 };
@@ -161,20 +163,22 @@ ExportFile& Export() {
     return file;
 }
 
+// The import into a new database, its backup included; the database is made outside the time.
 void BM_DosImport(benchmark::State& state) {
     Export();
     for (auto _ : state) {
-        state.PauseTiming();
         QTemporaryDir dir;
         store::Database db(QStringLiteral("bench-import"));
         db.create(dir.filePath(QStringLiteral("stat7.db")), kPassword);
-        state.ResumeTiming();
+        QElapsedTimer timer;
+        timer.start();
         const auto result = store::ImportDosExport(db, Export().dos, QDate(2024, 1, 10));
+        state.SetIterationTime(double(timer.nsecsElapsed()) / 1e9);
         if (result.cases != kLines)
             state.SkipWithError(qPrintable(result.message));
     }
 }
-BENCHMARK(BM_DosImport)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_DosImport)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void BM_Sqlite3ImportCsv(benchmark::State& state) {
     Export();

@@ -6,9 +6,12 @@
 #include "store/Database.h"
 #include "store/MasterDataRepository.h"
 #include "store/PeriodLogRepository.h"
+#include "store/SqliteStatement.h"
 #include "store/Transaction.h"
 
 #include <QFile>
+
+#include <algorithm>
 
 namespace dornave::store {
 
@@ -23,45 +26,61 @@ using Severity = DosImportResult::Severity;
 
 namespace {
 
-const QString kReported = QStringLiteral("1");
+constexpr std::string_view kReported = "1";
 
-QVariant Text(const std::string& s) {
-    return QString::fromUtf8(s.data(), qsizetype(s.size()));
+// A date as the store keeps it, "2023-01-31".
+std::string Iso(const domain::Date& d) {
+    std::string text = domain::DateText(d);
+    std::replace(text.begin(), text.end(), '.', '-');
+    return text;
 }
 
-QVariant Text(const std::optional<std::string>& s) {
-    return s ? Text(*s) : QVariant();
+std::optional<std::string> Iso(const std::optional<domain::Date>& d) {
+    return d ? std::optional(Iso(*d)) : std::nullopt;
 }
 
-QVariant Iso(const domain::Date& d) {
-    return QDate(int(d.year()), int(unsigned(d.month())), int(unsigned(d.day())));
+void WriteCase(SqliteStatement& insert, const DosCase& c) {
+    const std::string szul = Iso(c.szul_dat), kezd = Iso(c.ker_kezd), veg = Iso(c.ker_veg);
+    const std::optional<std::string> gySzul = Iso(c.gy_szul_dat);
+    int i = 0;
+    insert.bind(++i, c.ev);
+    insert.bind(++i, c.negyed);
+    insert.bind(++i, std::int64_t(c.sorszam));
+    insert.bind(++i, c.taj);
+    insert.bind(++i, c.nev);
+    insert.bind(++i, c.nem);
+    insert.bind(++i, szul);
+    insert.bind(++i, c.bizt_jogv_tip);
+    insert.bind(++i, c.feor_kod);
+    insert.bind(++i, c.ker_kat);
+    insert.bind(++i, kezd);
+    insert.bind(++i, veg);
+    for (const int count : {c.betegszab, c.hatvan, c.hetven, c.korhazi, c.baleseti})
+        insert.bind(++i, std::int64_t(count));
+    insert.bind(++i, c.szamf_ossz);
+    insert.bind(++i, c.akt_passz);
+    insert.bind(++i, c.tap_jel);
+    insert.bind(++i, c.gy_taj);
+    insert.bind(++i, gySzul);
+    insert.bind(++i, c.egyeb_jogv);
+    insert.bind(++i, c.tap_alap);
+    insert.bind(++i, c.ell_tip);
+    insert.bind(++i, c.tp_osszeg);
+    insert.bind(++i, kReported);
+    insert.bind(++i, std::int64_t(c.passz_nap));
+    insert.run();
 }
 
-QVariant Iso(const std::optional<domain::Date>& d) {
-    return d ? Iso(*d) : QVariant();
-}
-
-QVariantList CaseValues(const DosCase& c) {
-    return {Text(c.ev),         Text(c.negyed),
-            c.sorszam,          Text(c.taj),
-            Text(c.nev),        Text(c.nem),
-            Iso(c.szul_dat),    Text(c.bizt_jogv_tip),
-            Text(c.feor_kod),   Text(c.ker_kat),
-            Iso(c.ker_kezd),    Iso(c.ker_veg),
-            c.betegszab,        c.hatvan,
-            c.hetven,           c.korhazi,
-            c.baleseti,         qlonglong(c.szamf_ossz),
-            Text(c.akt_passz),  Text(c.tap_jel),
-            Text(c.gy_taj),     Iso(c.gy_szul_dat),
-            Text(c.egyeb_jogv), Text(c.tap_alap),
-            Text(c.ell_tip),    qlonglong(c.tp_osszeg),
-            kReported,          c.passz_nap};
-}
-
-QVariantList DeletionValues(const DosDeletion& d) {
+void WriteDeletion(SqliteStatement& insert, const DosDeletion& d) {
     // The serial as the other correction entries hold it: "7", not "00007".
-    return {Text(d.ev), Text(d.negyed), QString::number(d.sorszam),
-            kReported,  Text(d.k_ev),   Text(d.k_nev)};
+    const std::string sorszam = std::to_string(d.sorszam);
+    insert.bind(1, d.ev);
+    insert.bind(2, d.negyed);
+    insert.bind(3, sorszam);
+    insert.bind(4, kReported);
+    insert.bind(5, d.k_ev);
+    insert.bind(6, d.k_nev);
+    insert.run();
 }
 
 DosImportResult Refusal(Outcome outcome, Severity severity, const QString& message) {
@@ -72,17 +91,19 @@ DosImportResult Refusal(Outcome outcome, Severity severity, const QString& messa
     return r;
 }
 
-// Every line in one prepared statement per table.
+// Every line in one prepared statement per table, written straight through the engine: the
+// bulk of the import's time.
 void WriteLines(Database& db, const DosExport& file, const DosImportProgress& progress) {
-    QSqlQuery cases = db.prepare(QStringLiteral(
-        "INSERT INTO tetelek (ev, negyed, sorszam, taj, nev, nem, szul_dat, bizt_jogv_tip, "
-        "feor_kod, ker_kat, ker_kezd, ker_veg, betegszab, hatvan, hetven, korhazi, baleseti, "
-        "szamf_ossz, akt_passz, tap_jel, gy_taj, gy_szul_dat, egyeb_jogv, tap_alap, ell_tip, "
-        "tp_osszeg, floppy, passz_nap) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
-        "?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
-    QSqlQuery deletions = db.prepare(QStringLiteral(
-        "INSERT INTO korrekcio (ev, negyed, sorszam, k_floppy, k_ev, k_nev) VALUES (?, ?, ?, ?, "
-        "?, ?)"));
+    SqliteStatement cases(
+        db, QStringLiteral(
+                "INSERT INTO tetelek (ev, negyed, sorszam, taj, nev, nem, szul_dat, bizt_jogv_tip, "
+                "feor_kod, ker_kat, ker_kezd, ker_veg, betegszab, hatvan, hetven, korhazi, "
+                "baleseti, szamf_ossz, akt_passz, tap_jel, gy_taj, gy_szul_dat, egyeb_jogv, "
+                "tap_alap, ell_tip, tp_osszeg, floppy, passz_nap) VALUES (?, ?, ?, ?, ?, ?, ?, ?, "
+                "?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+    SqliteStatement deletions(
+        db, QStringLiteral("INSERT INTO korrekcio (ev, negyed, sorszam, k_floppy, k_ev, k_nev) "
+                           "VALUES (?, ?, ?, ?, ?, ?)"));
     const int total = int(file.cases.size() + file.deletions.size());
     int done = 0;
     const auto step = [&] {
@@ -90,11 +111,11 @@ void WriteLines(Database& db, const DosExport& file, const DosImportProgress& pr
             progress(done, total);
     };
     for (const DosCase& c : file.cases) {
-        Database::run(cases, CaseValues(c));
+        WriteCase(cases, c);
         step();
     }
     for (const DosDeletion& d : file.deletions) {
-        Database::run(deletions, DeletionValues(d));
+        WriteDeletion(deletions, d);
         step();
     }
 }

@@ -1,11 +1,10 @@
 #include "store/TextFunctions.h"
 
+#include "store/SqliteStatement.h"
 #include "store/StoreError.h"
 
 #include <QCollator>
 #include <QSqlDatabase>
-#include <QSqlDriver>
-#include <QVariant>
 
 #include <sqlite3.h>
 
@@ -54,11 +53,7 @@ int CompareHungarian(void*, int leftBytes, const void* left, int rightBytes, con
 } // namespace
 
 void RegisterTextFunctions(const QSqlDatabase& connection) {
-    const QVariant handle = connection.driver()->handle();
-    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
-        throw StoreError(StoreError::Reason::Engine,
-                         QStringLiteral("Adatbázis hiba: a kapcsolat nem SQLite kapcsolat."));
-    sqlite3* db = *static_cast<sqlite3* const*>(handle.data());
+    sqlite3* db = SqliteHandle(connection);
     const int flags = SQLITE_UTF8 | SQLITE_DETERMINISTIC;
     if (sqlite3_create_function_v2(db, "begins_with", 2, flags, nullptr, StartsWithFolded, nullptr,
                                    nullptr, nullptr) != SQLITE_OK ||

@@ -185,6 +185,8 @@ std::vector<std::string_view> Lines(std::string_view bytes) {
 } // namespace
 
 std::string Cp1250ToUtf8(std::string_view bytes) {
+    if (std::all_of(bytes.begin(), bytes.end(), [](char b) { return (b & 0x80) == 0; }))
+        return std::string(bytes);
     std::string out;
     out.reserve(bytes.size());
     for (const char b : bytes) {

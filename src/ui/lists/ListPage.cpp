@@ -57,7 +57,6 @@ ListPage::ListPage(store::Database& db, CaseKind kind, QWidget* parent)
                          : kind == CaseKind::Csed     ? "Button7"
                                                       : "Button9";
     Name(szures_, QLatin1String(button), QStringLiteral("Szűrés"));
-    szures_->setAutoDefault(false);
     connect(szures_, &QPushButton::clicked, this,
             [this] { ReportStoreErrors(this, [this] { applyFilter(); }); });
 
@@ -161,6 +160,10 @@ QWidget* ListPage::filterControls() {
     }
     order << szures_;
     enter->setOrder(order);
+    enter->setNext(szures_, [this]() -> QWidget* {
+        szures_->click();
+        return nullptr;
+    });
     return box;
 }
 
@@ -253,8 +256,12 @@ void ListPage::showRecord() {
 }
 
 bool ListPage::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == grid_ && event->type() == QEvent::KeyPress)
-        return !IsGridMovingKey(static_cast<QKeyEvent*>(event)->key());
+    // Typing does nothing in the grid; the keys that leave it or close the window still do.
+    if (watched == grid_ && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        return !IsGridMovingKey(key) && key != Qt::Key_Tab && key != Qt::Key_Backtab &&
+               key != Qt::Key_Escape;
+    }
     // Leaving an empty field unticks its box; a message box or menu taking the focus is no
     // leaving.
     if (event->type() == QEvent::FocusOut) {

@@ -27,7 +27,7 @@ const QString kAtemel = QStringLiteral("Átemel");
 QPushButton* Button(QWidget* parent, const char* name, const char* text) {
     auto* b = new QPushButton(QString::fromUtf8(text), parent);
     Name(b, QLatin1String(name), b->text());
-    b->setAutoDefault(false);
+    b->setAutoDefault(true); // Enter presses the button that has the focus
     return b;
 }
 

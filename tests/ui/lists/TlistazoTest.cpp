@@ -71,7 +71,10 @@ TEST_F(TlistazoTest, TheNameConditionNarrowsTheRecordsOfItsPageOnly) {
     ASSERT_TRUE(nev->isEnabled());
     EXPECT_EQ(Focused(), nev);
     Type(nev, "éva");
-    find<QPushButton>(CaseKind::Incapacity, "Button8")->click();
+    PressEnter(nev);
+    auto* szures = find<QPushButton>(CaseKind::Incapacity, "Button8");
+    ASSERT_EQ(Focused(), szures);
+    PressEnter(szures);
     EXPECT_EQ(window.position()->text(), "1/2");
     EXPECT_EQ(find<QLabel>(CaseKind::Incapacity, "l_nev")->text(), "Éva Nagy");
     button("Button4")->click(); // "Következő"
@@ -115,6 +118,8 @@ TEST_F(TlistazoTest, TheGridTakesOnlyMovingKeys) {
     QTest::keyClick(grid, Qt::Key_A);
     QTest::keyClick(grid, Qt::Key_Space);
     EXPECT_EQ(window.position()->text(), "3/4");
+    QTest::keyClick(grid, Qt::Key_Tab); // no trap: Tab leaves the grid
+    EXPECT_NE(Focused(), grid);
     window.pages()->setCurrentIndex(2); // another page shows its record panel
     EXPECT_FALSE(window.findChild<QCheckBox*>("CheckBox8")->isChecked());
 }

@@ -70,6 +70,7 @@ Tfrmhavi::Tfrmhavi(store::Database& db, QWidget* parent)
         connect(edit, &QLineEdit::textEdited, this, &Tfrmhavi::recomputeTotals);
     }
     rules_->addExit(btnmegse_);
+    resize(920, 720);
     connect(btnment_, &QPushButton::clicked, this, &Tfrmhavi::save);
     connect(btnmegse_, &QPushButton::clicked, this, [this] {
         if (MessageBox::show(this, MessageBox::Caption::Figyelmeztetes,

@@ -1,6 +1,5 @@
 #include "ui/monthly/Tfrmhavi.h"
 
-#include "domain/monthly/Headcount.h"
 #include "domain/monthly/MonthlyChecks.h"
 #include "store/MonthlyRows.h"
 #include "store/StoreError.h"

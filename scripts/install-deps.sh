@@ -5,7 +5,7 @@ set -euo pipefail
 packages=(
   cmake ninja-build g++ ccache pkg-config libgtest-dev libbenchmark-dev
   qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite qt6-translations-l10n
-  libsqlite3-dev sqlite3 libsodium-dev mdbtools-dev mdbtools
+  libsqlite3-dev sqlite3 libsodium-dev mdbtools-dev mdbtools clang-format
   xvfb xauth dbus-x11 at-spi2-core poppler-utils fonts-dejavu-core
 )
 

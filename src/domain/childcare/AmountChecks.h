@@ -7,13 +7,10 @@
 
 namespace dornave::domain::childcare {
 
-// Caption of the question that a CSED whole-period amount below the expected one raises.
-inline constexpr const char* kAmountQuestionCaption = "Figyelmeztetés";
-
 // Leaving the whole-period amount (`teljossz`, field `ebio`): the amount against the benefit that
-// the daily bases and the payment period allow. A Question is the CSED amount below the expected
-// one; after Yes the form goes on with CheckWholeAgainstQuarter. Nothing when a date or a daily
-// base cannot be read.
+// the daily bases and the payment period allow. A Question (Caption::Figyelmeztetes) is the CSED
+// amount below the expected one; after Yes the form goes on with CheckWholeAgainstQuarter. Nothing
+// when a date or a daily base cannot be read.
 std::optional<CheckVerdict> CheckWholePeriodAmount(const ChildcareRecord& rec);
 
 // The whole-period amount may not fall short of the quarterly one by more than 100 Ft.

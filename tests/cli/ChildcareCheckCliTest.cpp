@@ -122,6 +122,36 @@ TEST_F(ChildcareCheckCli, AmountsAsLeavingTheFieldsWould) {
                        "\"osszeg\":{\"verdict\":\"accepted\",\"messages\":[]}}\n");
 }
 
+// A GYED case within 2026 is held to that year's monthly maximum, 451 920 (70 % of twice 322 800),
+// with the 250 Ft the amount may exceed it by.
+TEST_F(ChildcareCheckCli, AmountsOfA2026GyedGoByThatYearsMaximum) {
+    ChildcareRecord rec = domain::testing::ValidGyed();
+    rec.key = {2026, 1, 1};
+    rec.fk = "2026.03.01";
+    rec.fv = "2026.03.31";
+    rec.napalap = " 30000,00";
+    {
+        store::Database db("childcare-cli-2026");
+        db.open(path(), "pelmor");
+        store::PeriodLogRepository(db, CaseKind::Gyed).AppendPeriod("2026", 1, 0);
+        rec.teljossz = 452170;
+        store::ChildcareRecords(db, ChildcareKind::Gyed).append(rec);
+        rec.key.sorszam = 2;
+        rec.teljossz = 452171;
+        store::ChildcareRecords(db, ChildcareKind::Gyed).append(rec);
+    }
+    const CliRun atTheMaximum = run({"amounts", "gyed", "2026", "1", "1"});
+    EXPECT_EQ(atTheMaximum.exitCode, 0);
+    EXPECT_EQ(atTheMaximum.out,
+              "{\"teljossz\":{\"verdict\":\"accepted\",\"messages\":[]},\"osszeg\":null}\n");
+
+    const CliRun above = run({"amounts", "gyed", "2026", "1", "2"});
+    EXPECT_EQ(above.exitCode, 1);
+    EXPECT_EQ(above.out, QStringLiteral("{\"teljossz\":{\"verdict\":\"refused\",\"messages\":"
+                                        "[\"Nem lehet nagyobb, mint : 452170 Ft!\"]},"
+                                        "\"osszeg\":null}\n"));
+}
+
 TEST_F(ChildcareCheckCli, WrongUsage) {
     for (const QStringList& args :
          {QStringList{"check", "csed", "2023", "5", "1"},

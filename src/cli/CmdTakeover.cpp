@@ -1,5 +1,6 @@
 #include "cli/CliDatabase.h"
 #include "cli/Commands.h"
+#include "cli/ShownMessage.h"
 #include "store/Database.h"
 #include "store/MonthlyRepository.h"
 #include "store/OlderDatabase.h"
@@ -13,8 +14,6 @@
 namespace dornave::cli {
 
 namespace {
-
-const QString kCaptionHiba = QStringLiteral("HIBA");
 
 const QCommandLineOption kMonthly(QStringLiteral("monthly"),
                                   QStringLiteral("Átveszi-e a havi adatokat is "
@@ -36,14 +35,6 @@ std::optional<Arguments> Parse(const CliContext& ctx) {
     return Arguments{ctx.args.first(), *monthly == QLatin1String("yes")};
 }
 
-// A message as the window would show it, on one line.
-void Print(CliContext& ctx, const QString& caption, QString text) {
-    text.replace(QLatin1Char('\n'), QLatin1Char(' '));
-    if (!caption.isEmpty())
-        ctx.out << caption << ": ";
-    ctx.out << text << '\n';
-}
-
 // The activation's take-over without its questions: the case data while the incapacity period
 // log is empty, then, when asked for, the monthly rows while the monthly table is empty.
 class Takeover {
@@ -55,7 +46,7 @@ public:
         try {
             older = store::OlderDatabase::Open(args.file, SettingsFor(ctx_).password);
         } catch (const store::StoreError& e) {
-            Print(ctx_, kCaptionHiba, e.message());
+            PrintShown(ctx_, kCaptionHiba, e.message());
             return ExitCodeFor(e);
         }
         const bool caseStepDone = attempt([&] {
@@ -63,13 +54,14 @@ public:
             if (store::PeriodLogRepository(db_, domain::CaseKind::Incapacity).rowCount() == 0)
                 convertOlderDatabase(*older);
             else
-                Print(ctx_, QString(),
-                      QStringLiteral("Az adatbázis időszaknaplója nem üres, az adatok nem "
-                                     "lettek importálva!"));
+                PrintShown(ctx_, QString(),
+                           QStringLiteral("Az adatbázis időszaknaplója nem üres, az adatok nem "
+                                          "lettek importálva!"));
             if (args.monthly && monthlyHeld)
-                Print(ctx_, QString(),
-                      QStringLiteral("Az adatbázisban már vannak havi adatok, a havi adatok nem "
-                                     "lettek importálva!"));
+                PrintShown(
+                    ctx_, QString(),
+                    QStringLiteral("Az adatbázisban már vannak havi adatok, a havi adatok nem "
+                                   "lettek importálva!"));
         });
         if (caseStepDone && args.monthly)
             attempt([&] {
@@ -84,13 +76,14 @@ private:
         const store::TakeOverResult result =
             store::ConvertOlderDatabase(db_, older, [this](int done, int) {
                 if (done == 0)
-                    Print(ctx_, store::kConversionCaption, store::kConversionText);
+                    PrintShown(ctx_, store::kConversionCaption, store::kConversionText);
             });
         if (!result.copied())
-            Print(ctx_,
-                  result.outcome == store::TakeOverResult::Outcome::WrongVersion ? QString()
-                                                                                 : kCaptionHiba,
-                  result.message());
+            PrintShown(ctx_,
+                       result.outcome == store::TakeOverResult::Outcome::WrongVersion
+                           ? QString()
+                           : kCaptionHiba,
+                       result.message());
         copied_ = result.copied();
     }
 
@@ -100,7 +93,7 @@ private:
             step();
             return true;
         } catch (const store::StoreError& e) {
-            Print(ctx_, kCaptionHiba, e.message());
+            PrintShown(ctx_, kCaptionHiba, e.message());
             return false;
         }
     }

@@ -6,7 +6,9 @@
 #include "ui/app/StoreErrorReport.h"
 #include "ui/app/TStart.h"
 #include "ui/app/TakeOverFlow.h"
+#include "ui/app/Tfrmstatutil.h"
 #include "ui/app/Tm_bevit.h"
+#include "ui/app/Tvisszatoltes.h"
 #include "ui/childcare/ChildcareEntry.h"
 #include "ui/common/EntryPeriod.h"
 #include "ui/common/MessageBox.h"
@@ -56,6 +58,8 @@ AppWindows::AppWindows(store::Database& db)
             EnterChildcareRecords(db_, kind, period, menu_.get());
         });
     connectReportWindow([this] { OpenReportRun(db_, menu_.get()); });
+    connectItem(Item::Segedtablak, [this] { OpenMaintenance(db_, menu_.get()); });
+    connectItem(Item::Visszatoltes, [this] { OpenRestore(db_, menu_.get()); });
     updateEntryItems();
 }
 

@@ -1,6 +1,6 @@
 #include "cli/CliDatabase.h"
 #include "cli/Commands.h"
-#include "cli/ShownMessage.h"
+#include "cli/Messages.h"
 #include "store/Backup.h"
 #include "store/Database.h"
 #include "store/Restore.h"
@@ -44,9 +44,9 @@ int RunRestore(CliContext& ctx) {
     try {
         const QString safety =
             store::RestoreBackup(db, ctx.args.first(), SettingsFor(ctx).password);
-        PrintShown(ctx, QString(), store::RestoreDoneText(QFileInfo(safety).fileName()));
+        PrintMessage(ctx, QString(), store::RestoreDoneText(QFileInfo(safety).fileName()));
     } catch (const store::StoreError& e) {
-        PrintShown(ctx, kCaptionHiba, e.message());
+        PrintMessage(ctx, kCaptionHiba, e.message());
         return ExitCodeFor(e);
     }
     return kSuccess;

@@ -1,6 +1,6 @@
 #include "cli/CliDatabase.h"
 #include "cli/Commands.h"
-#include "cli/ShownMessage.h"
+#include "cli/Messages.h"
 #include "store/Database.h"
 #include "store/Maintenance.h"
 #include "store/OlderDatabase.h"
@@ -23,7 +23,7 @@ int RunIndex(CliContext& ctx) {
     try {
         outcomes = store::AddUniqueKeys(db);
     } catch (const store::StoreError& e) {
-        PrintShown(ctx, kCaptionHiba, e.message());
+        PrintMessage(ctx, kCaptionHiba, e.message());
         return ExitCodeFor(e);
     }
     bool allDone = true;
@@ -37,7 +37,7 @@ int RunIndex(CliContext& ctx) {
             ctx.out << "kész\n";
             break;
         case store::IndexOutcome::State::Failed:
-            PrintShown(ctx, kCaptionHiba, o.reason);
+            PrintMessage(ctx, kCaptionHiba, o.reason);
             allDone = false;
             break;
         }
@@ -59,7 +59,7 @@ int RunRefresh(CliContext& ctx) {
         events.logged = [&ctx](const QString& line) { ctx.out << line << '\n'; };
         store::RefreshReferenceTables(db, *reference, events);
     } catch (const store::StoreError& e) {
-        PrintShown(ctx, kCaptionHiba, e.message());
+        PrintMessage(ctx, kCaptionHiba, e.message());
         return ExitCodeFor(e);
     }
     return kSuccess;

@@ -1,6 +1,6 @@
 #include "cli/CliDatabase.h"
 #include "cli/Commands.h"
-#include "cli/ShownMessage.h"
+#include "cli/Messages.h"
 #include "store/Database.h"
 #include "store/MonthlyRepository.h"
 #include "store/OlderDatabase.h"
@@ -46,7 +46,7 @@ public:
         try {
             older = store::OlderDatabase::Open(args.file, SettingsFor(ctx_).password);
         } catch (const store::StoreError& e) {
-            PrintShown(ctx_, kCaptionHiba, e.message());
+            PrintMessage(ctx_, kCaptionHiba, e.message());
             return ExitCodeFor(e);
         }
         const bool caseStepDone = attempt([&] {
@@ -54,11 +54,11 @@ public:
             if (store::PeriodLogRepository(db_, domain::CaseKind::Incapacity).rowCount() == 0)
                 convertOlderDatabase(*older);
             else
-                PrintShown(ctx_, QString(),
-                           QStringLiteral("Az adatbázis időszaknaplója nem üres, az adatok nem "
-                                          "lettek importálva!"));
+                PrintMessage(ctx_, QString(),
+                             QStringLiteral("Az adatbázis időszaknaplója nem üres, az adatok nem "
+                                            "lettek importálva!"));
             if (args.monthly && monthlyHeld)
-                PrintShown(
+                PrintMessage(
                     ctx_, QString(),
                     QStringLiteral("Az adatbázisban már vannak havi adatok, a havi adatok nem "
                                    "lettek importálva!"));
@@ -76,14 +76,14 @@ private:
         const store::TakeOverResult result =
             store::ConvertOlderDatabase(db_, older, [this](int done, int) {
                 if (done == 0)
-                    PrintShown(ctx_, store::kConversionCaption, store::kConversionText);
+                    PrintMessage(ctx_, store::kConversionCaption, store::kConversionText);
             });
         if (!result.copied())
-            PrintShown(ctx_,
-                       result.outcome == store::TakeOverResult::Outcome::WrongVersion
-                           ? QString()
-                           : kCaptionHiba,
-                       result.message());
+            PrintMessage(ctx_,
+                         result.outcome == store::TakeOverResult::Outcome::WrongVersion
+                             ? QString()
+                             : kCaptionHiba,
+                         result.message());
         copied_ = result.copied();
     }
 
@@ -93,7 +93,7 @@ private:
             step();
             return true;
         } catch (const store::StoreError& e) {
-            PrintShown(ctx_, kCaptionHiba, e.message());
+            PrintMessage(ctx_, kCaptionHiba, e.message());
             return false;
         }
     }

@@ -25,6 +25,7 @@ constexpr TextStyle kHeadingStyle{10, true};
 constexpr TextStyle kLabelStyle{10, false};
 constexpr TextStyle kValueStyle{10, true};
 constexpr TextStyle kFooterStyle{8, false};
+constexpr TextStyle kGridValueStyle{9, true};
 
 template <class... F> struct Overloaded : F... { using F::operator()...; };
 template <class... F> Overloaded(F...) -> Overloaded<F...>;
@@ -59,18 +60,20 @@ public:
                               [&](const FieldBlock& b) { return Fields(b, top, paint); },
                               [&](const SignatureLine& b) { return Signature(b, top, paint); },
                               [&](const Spacer& b) { return Mm(b.heightMm); },
+                              [&](const FieldGrid& b) { return Grid(b, top, paint); },
                           },
                           band);
     }
 
     double FooterHeight(const PageFooter& f) {
-        if (f.left.isEmpty() && f.right.isEmpty())
+        if (f.left.isEmpty() && f.right.isEmpty() && f.pageNumber.isEmpty() && f.note.isEmpty())
             return 0;
         SetStyle(kFooterStyle);
-        return Mm(kPaddingMm) + QFontMetricsF(p_.font(), p_.device()).height();
+        const double line = QFontMetricsF(p_.font(), p_.device()).height();
+        return Mm(kPaddingMm) + line + (f.note.isEmpty() ? 0 : line);
     }
 
-    void Footer(const PageFooter& f, double pageBottom) {
+    void Footer(const PageFooter& f, double pageBottom, int page) {
         const double h = FooterHeight(f);
         if (h == 0)
             return;
@@ -79,7 +82,25 @@ public:
         p_.drawLine(QPointF(0, top), QPointF(width_, top));
         const QRectF row(0, top + Mm(kPaddingMm), width_, h - Mm(kPaddingMm));
         p_.drawText(row, Qt::AlignLeft | Qt::AlignTop, f.left);
-        p_.drawText(row, Qt::AlignRight | Qt::AlignTop, f.right);
+        const QString right = f.pageNumber.isEmpty() ? f.right : f.pageNumber.arg(page);
+        p_.drawText(row, Qt::AlignRight | Qt::AlignTop, right);
+        p_.drawText(row, Qt::AlignLeft | Qt::AlignBottom, f.note);
+    }
+
+    double HeaderHeight(const QString& header) {
+        if (header.isEmpty())
+            return 0;
+        SetStyle(kFooterStyle);
+        return QFontMetricsF(p_.font(), p_.device()).height() + Mm(kPaddingMm);
+    }
+
+    void Header(const QString& header) {
+        const double h = HeaderHeight(header);
+        if (h == 0)
+            return;
+        p_.drawText(QRectF(0, 0, width_, h), Qt::AlignRight | Qt::AlignTop, header);
+        p_.setPen(QPen(Qt::black, Mm(kRuleMm)));
+        p_.drawLine(QPointF(0, h - Mm(kPaddingMm) / 2), QPointF(width_, h - Mm(kPaddingMm) / 2));
     }
 
 private:
@@ -163,6 +184,31 @@ private:
         return y - top;
     }
 
+    double Grid(const FieldGrid& b, double top, bool paint) {
+        const int n = std::max(1, b.columns);
+        const double w = (width_ - Mm(kColumnGapMm) * (n - 1)) / n;
+        double y = top;
+        for (std::size_t first = 0; first < b.fields.size(); first += std::size_t(n)) {
+            double rowHeight = 0;
+            for (int c = 0; c < n && first + std::size_t(c) < b.fields.size(); ++c) {
+                const Field& f = b.fields[first + std::size_t(c)];
+                const double x = c * (w + Mm(kColumnGapMm));
+                SetStyle(kFooterStyle);
+                const double lh = Line(f.label, {x, y, w, 0}, Qt::AlignLeft, paint);
+                SetStyle(kGridValueStyle);
+                const double vh = Line(f.value, {x, y + lh, w, 0}, Qt::AlignLeft, paint);
+                rowHeight = std::max(rowHeight, lh + vh);
+            }
+            y += rowHeight;
+        }
+        y += Mm(kPaddingMm);
+        if (paint) {
+            p_.setPen(QPen(Qt::black, Mm(kRuleMm)));
+            p_.drawLine(QPointF(0, y), QPointF(width_, y));
+        }
+        return y - top;
+    }
+
     double Signature(const SignatureLine& b, double top, bool paint) {
         const double w = std::min(Mm(b.widthMm), width_);
         const double x = b.align == Align::Left    ? 0
@@ -195,8 +241,16 @@ void BandedReport::SetFooter(PageFooter footer) {
     footer_ = std::move(footer);
 }
 
-QPageLayout BandedReport::PageLayout() {
-    return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(10, 10, 10, 10),
+void BandedReport::SetPageHeader(QString header) {
+    header_ = std::move(header);
+}
+
+void BandedReport::SetOrientation(QPageLayout::Orientation orientation) {
+    orientation_ = orientation;
+}
+
+QPageLayout BandedReport::PageLayout(QPageLayout::Orientation orientation) {
+    return QPageLayout(QPageSize(QPageSize::A4), orientation, QMarginsF(10, 10, 10, 10),
                        QPageLayout::Millimeter);
 }
 
@@ -209,24 +263,29 @@ bool BandedReport::Render(QPagedPaintDevice& device) const {
     const double footerHeight = bands.FooterHeight(footer_);
     const double bodyBottom =
         footerHeight > 0 ? pageBottom - footerHeight - bands.Mm(kBandGapMm) : pageBottom;
-    double top = 0;
+    const double bodyTop = bands.HeaderHeight(header_);
+    int page = 1;
+    bands.Header(header_);
+    double top = bodyTop;
     for (const auto& band : bands_) {
         const double h = bands.Draw(band, top, false);
-        if (top > 0 && top + h > bodyBottom) {
-            bands.Footer(footer_, pageBottom);
+        if (top > bodyTop && top + h > bodyBottom) {
+            bands.Footer(footer_, pageBottom, page);
             device.newPage();
-            top = 0;
+            ++page;
+            bands.Header(header_);
+            top = bodyTop;
         }
         bands.Draw(band, top, true);
         top += h + bands.Mm(kBandGapMm);
     }
-    bands.Footer(footer_, pageBottom);
+    bands.Footer(footer_, pageBottom, page);
     return painter.end();
 }
 
 bool BandedReport::WritePdf(const QString& path) const {
     QPdfWriter writer(path);
-    writer.setPageLayout(PageLayout());
+    writer.setPageLayout(Layout());
     writer.setCreator(QStringLiteral("Dornave"));
     return Render(writer);
 }

@@ -56,12 +56,22 @@ struct Spacer {
     double heightMm = 0;
 };
 
-using Band = std::variant<TextBand, ColumnsBand, FieldBlock, SignatureLine, Spacer>;
+// Cells of a small label over its value in `columns` equal columns, filled row by row, with a
+// rule beneath: one record of a list.
+struct FieldGrid {
+    std::vector<Field> fields{};
+    int columns = 6;
+};
 
-// Painted at the bottom of every page.
+using Band = std::variant<TextBand, ColumnsBand, FieldBlock, SignatureLine, Spacer, FieldGrid>;
+
+// Painted at the bottom of every page. `pageNumber`, when given, is painted on the right with
+// "%1" standing for the page's number; `note` is a line of small text beneath.
 struct PageFooter {
     QString left{};
     QString right{};
+    QString pageNumber{};
+    QString note{};
 };
 
 // A report laid out in bands from the top of the page down; a band that does not fit on the
@@ -70,20 +80,27 @@ class BandedReport {
 public:
     BandedReport& Add(Band band);
     void SetFooter(PageFooter footer);
+    // A line painted at the top of every page.
+    void SetPageHeader(QString header);
+    void SetOrientation(QPageLayout::Orientation orientation);
 
-    // A4 portrait with 10 mm margins on every side.
-    static QPageLayout PageLayout();
+    // A4 with 10 mm margins on every side.
+    static QPageLayout PageLayout(QPageLayout::Orientation orientation = QPageLayout::Portrait);
+    // This report's page: PageLayout() in its orientation.
+    QPageLayout Layout() const { return PageLayout(orientation_); }
 
     // Paints every page onto a device whose page layout is already set. False when the device
     // cannot be painted on.
     bool Render(QPagedPaintDevice& device) const;
 
-    // Writes the report as a PDF file with PageLayout(). False when the file cannot be written.
+    // Writes the report as a PDF file with Layout(). False when the file cannot be written.
     bool WritePdf(const QString& path) const;
 
 private:
     std::vector<Band> bands_;
     PageFooter footer_;
+    QString header_;
+    QPageLayout::Orientation orientation_ = QPageLayout::Portrait;
 };
 
 } // namespace dornave::print

@@ -261,6 +261,11 @@ int CaseRepository::korr_floppy(const QString& ev, const QString& negyed) {
                       QStringLiteral("ev = ? AND k_nev = ?"), {ev, negyed});
 }
 
+int CaseRepository::flagUnreportedCorrections(const QString& k_ev, const QString& k_nev) {
+    return UpdateRows(db_, corrections_, {{QStringLiteral("k_floppy"), QStringLiteral("0")}},
+                      QStringLiteral("k_ev = ? AND k_nev = ?"), {k_ev, k_nev});
+}
+
 QList<Row> CaseRepository::list() const {
     return select(QStringLiteral("SELECT * FROM %1").arg(list_));
 }

@@ -100,6 +100,9 @@ public:
     int flagReportedCorrections(const QString& k_ev, const QString& k_nev);
     // korr_floppy: the same entries as floppy_ok flagged as not reported.
     int korr_floppy(const QString& ev, const QString& negyed);
+    // The entries made in a period (`k_ev`, `k_nev`) flagged as not reported, the counterpart of
+    // flagReportedCorrections.
+    int flagUnreportedCorrections(const QString& k_ev, const QString& k_nev);
 
     // listahoz, listahozt, listahozg: the stored list query (korrekcios, tgyes_lek, gyed_lek).
     QList<Row> list() const;

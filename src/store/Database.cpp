@@ -4,6 +4,7 @@
 #include "store/ReferenceData.h"
 #include "store/Schema.h"
 #include "store/StoreError.h"
+#include "store/TextFunctions.h"
 #include "store/Transaction.h"
 
 #include <QDate>
@@ -83,6 +84,7 @@ void Database::connect(const QString& path, Access access) {
         // Views and CHECKs of a file from elsewhere may call only harmless functions.
         exec(QStringLiteral("PRAGMA trusted_schema = OFF"));
         exec(QStringLiteral("SELECT count(*) FROM sqlite_master"));
+        RegisterTextFunctions(connection());
     } catch (const StoreError& e) {
         close();
         throw StoreError(

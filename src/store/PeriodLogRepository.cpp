@@ -114,6 +114,14 @@ bool PeriodLogRepository::AppendPeriod(const QString& ev, int negyed, int sorsza
     return true;
 }
 
+bool PeriodLogRepository::Append(const PeriodLogRow& row) {
+    Transaction transaction(db_);
+    if (!insert(row))
+        return false;
+    transaction.commit();
+    return true;
+}
+
 PeriodLogRepository::Closing PeriodLogRepository::ClosePeriod(const QString& ev, int negyed) {
     Transaction transaction(db_);
     Closing result;

@@ -44,6 +44,9 @@ public:
     // Appends the open row (ev, negyed, sorszam, 0) named by the set-up; refused (false) when the
     // log has an open row or a row of that year and quarter.
     bool AppendPeriod(const QString& ev, int negyed, int sorszam);
+    // Appends a row as it stands (a log rebuilt from imported records); refused (false) under the
+    // same rules: no second open row, no second row of a year and quarter.
+    bool Append(const domain::PeriodLogRow& row);
 
     struct Closing {
         bool found = false; // the row (ev, negyed) exists and is now closed

@@ -148,19 +148,16 @@ TEST_F(Cli, EveryCommandAndTheProgramAnswerHelpAndTheProgramItsVersion) {
 }
 
 TEST_F(Cli, WrongUsageNamesTheCommandsUsage) {
+    const QString programUsage = "Használat: dornave-cli [--db FÁJL] PARANCS [ARGUMENTUMOK]\n"
+                                 "Parancsok: amounts backups check import-dos index info init "
+                                 "list refresh report restore takeover\n";
     const struct {
         QStringList args;
         QString usage;
     } cases[] = {
-        {{"--ismeretlen"},
-         "Használat: dornave-cli [--db FÁJL] PARANCS [ARGUMENTUMOK]\n"
-         "Parancsok: amounts backups check index info init refresh report restore takeover\n"},
-        {{"nincs-ilyen"},
-         "Használat: dornave-cli [--db FÁJL] PARANCS [ARGUMENTUMOK]\n"
-         "Parancsok: amounts backups check index info init refresh report restore takeover\n"},
-        {{"--db", "a.db", "--db", "b.db", "info"},
-         "Használat: dornave-cli [--db FÁJL] PARANCS [ARGUMENTUMOK]\n"
-         "Parancsok: amounts backups check index info init refresh report restore takeover\n"},
+        {{"--ismeretlen"}, programUsage},
+        {{"nincs-ilyen"}, programUsage},
+        {{"--db", "a.db", "--db", "b.db", "info"}, programUsage},
         {{"init", "--db", "x.db"}, "Használat: dornave-cli [--db FÁJL] init\n"},
         {{"check", "incapacity", "--all", "2023", "1", "1"},
          "Használat: dornave-cli [--db FÁJL] check incapacity|csed|gyed "

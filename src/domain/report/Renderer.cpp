@@ -1,5 +1,6 @@
 #include "domain/report/Renderer.h"
 
+#include "domain/common/Blanks.h"
 #include "domain/report/LayoutBuild.h"
 
 #include <cstdio>
@@ -16,17 +17,6 @@ std::size_t CharCount(std::string_view s) {
     for (unsigned char c : s)
         n += (c & 0xC0) != 0x80 ? 1 : 0;
     return n;
-}
-
-bool IsBlank(std::string_view s) {
-    return s.find_first_not_of(' ') == std::string_view::npos;
-}
-
-std::string_view Trimmed(std::string_view s) {
-    const auto first = s.find_first_not_of(' ');
-    if (first == std::string_view::npos)
-        return {};
-    return s.substr(first, s.find_last_not_of(' ') - first + 1);
 }
 
 std::string Blanks(const Field& f) {

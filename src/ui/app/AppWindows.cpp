@@ -1,6 +1,7 @@
 #include "ui/app/AppWindows.h"
 
 #include "store/Database.h"
+#include "store/DosImport.h"
 #include "store/MasterDataRepository.h"
 #include "store/PeriodLogRepository.h"
 #include "ui/app/StoreErrorReport.h"
@@ -13,6 +14,8 @@
 #include "ui/common/EntryPeriod.h"
 #include "ui/common/MessageBox.h"
 #include "ui/incapacity/IncapacityWindows.h"
+#include "ui/lists/Timp.h"
+#include "ui/lists/Tlistazo.h"
 #include "ui/report/Tkuldes.h"
 
 #include <QTimer>
@@ -58,6 +61,8 @@ AppWindows::AppWindows(store::Database& db)
             EnterChildcareRecords(db_, kind, period, menu_.get());
         });
     connectReportWindow([this] { OpenReportRun(db_, menu_.get()); });
+    connectItem(Item::Kimutatas, [this] { listWindow().browse(); });
+    connectImportWindow([this] { Timp(db_, menu_.get()).exec(); });
     connectItem(Item::Segedtablak, [this] { OpenMaintenance(db_, menu_.get()); });
     connectItem(Item::Visszatoltes, [this] { OpenRestore(db_, menu_.get()); });
     updateEntryItems();
@@ -158,7 +163,7 @@ void AppWindows::connectImportWindow(std::function<void()> openImport) {
             return;
         if (!empty) {
             MessageBox::inform(menu_.get(), MessageBox::Caption::InformacioUpper,
-                               QStringLiteral("Csak üres adatbázisba lehet importálni!"));
+                               store::kOnlyIntoEmpty);
             return;
         }
         openModal(openImport);
@@ -169,6 +174,12 @@ void AppWindows::showMasterData() {
     if (!masterData_)
         masterData_ = new Tm_bevit(db_, menu_.get());
     masterData_->ShowMasterData();
+}
+
+Tlistazo& AppWindows::listWindow() {
+    if (!lists_)
+        lists_ = new Tlistazo(db_, menu_.get());
+    return *lists_;
 }
 
 void AppWindows::showSetup(CaseKind kind) {

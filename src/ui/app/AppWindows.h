@@ -18,6 +18,7 @@ namespace dornave::ui {
 
 struct EntryPeriod;
 class TStart;
+class Tlistazo;
 class Tm_bevit;
 
 // The program's windows around the main menu: it owns them (each made on its first use and
@@ -54,6 +55,8 @@ public:
     void showMasterData();
     // TStart for the kind.
     void showSetup(domain::CaseKind kind);
+    // The list window, kept for the run with the filters of its pages.
+    Tlistazo& listWindow();
 
 private:
     void openModal(const std::function<void()>& openWindow);
@@ -66,6 +69,7 @@ private:
     std::map<domain::CaseKind, std::function<void(const EntryPeriod&)>> entryForms_;
     TStart* start_ = nullptr;
     Tm_bevit* masterData_ = nullptr;
+    Tlistazo* lists_ = nullptr;
 };
 
 } // namespace dornave::ui

@@ -1,6 +1,7 @@
 #include "ui/incapacity/Tfrmhiba.h"
 
 #include "store/FaultyRecords.h"
+#include "ui/common/GridKeys.h"
 #include "ui/incapacity/IncapacityWindows.h"
 
 #include <QHBoxLayout>
@@ -53,21 +54,7 @@ const GridColumn kColumns[] = {
 
 // Only paging and moving keys reach the grid.
 bool IsMovingKey(int key) {
-    switch (key) {
-    case Qt::Key_PageUp:
-    case Qt::Key_PageDown:
-    case Qt::Key_End:
-    case Qt::Key_Home:
-    case Qt::Key_Left:
-    case Qt::Key_Right:
-    case Qt::Key_Up:
-    case Qt::Key_Down:
-    case Qt::Key_Tab:
-    case Qt::Key_Backtab:
-        return true;
-    default:
-        return false;
-    }
+    return IsGridMovingKey(key) || key == Qt::Key_Tab || key == Qt::Key_Backtab;
 }
 
 QString Shown(const QVariant& value, bool date) {

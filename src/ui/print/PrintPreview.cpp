@@ -9,7 +9,7 @@ namespace dornave::ui {
 
 void ShowPrintPreview(const print::BandedReport& report, QWidget* parent) {
     QPrinter printer(QPrinter::HighResolution);
-    printer.setPageLayout(print::BandedReport::PageLayout());
+    printer.setPageLayout(report.Layout());
     QPrintPreviewDialog preview(&printer, parent);
     QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
                      [&report](QPrinter* p) { report.Render(*p); });

@@ -1,0 +1,65 @@
+#include "store/SqliteStatement.h"
+
+#include "store/Database.h"
+#include "store/StoreError.h"
+
+#include <QSqlDatabase>
+#include <QSqlDriver>
+#include <QVariant>
+
+#include <sqlite3.h>
+
+namespace dornave::store {
+
+sqlite3* SqliteHandle(const QSqlDatabase& connection) {
+    const QVariant handle = connection.driver()->handle();
+    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
+        throw StoreError(StoreError::Reason::Engine,
+                         QStringLiteral("Adatbázis hiba: a kapcsolat nem SQLite kapcsolat."));
+    return *static_cast<sqlite3* const*>(handle.data());
+}
+
+SqliteStatement::SqliteStatement(const Database& db, const QString& sql)
+    : db_(SqliteHandle(db.connection())) {
+    const QByteArray text = sql.toUtf8();
+    check(sqlite3_prepare_v2(db_, text.constData(), int(text.size()), &statement_, nullptr));
+}
+
+SqliteStatement::~SqliteStatement() {
+    sqlite3_finalize(statement_);
+}
+
+void SqliteStatement::check(int code) const {
+    if (code != SQLITE_OK && code != SQLITE_DONE && code != SQLITE_ROW)
+        throw StoreError(
+            StoreError::Reason::Engine,
+            QStringLiteral("Adatbázis hiba: %1").arg(QString::fromUtf8(sqlite3_errmsg(db_))));
+}
+
+void SqliteStatement::bind(int parameter, std::string_view text) {
+    check(sqlite3_bind_text(statement_, parameter, text.data(), int(text.size()), SQLITE_STATIC));
+}
+
+void SqliteStatement::bind(int parameter, const std::optional<std::string>& text) {
+    if (text)
+        bind(parameter, std::string_view(*text));
+    else
+        bindNull(parameter);
+}
+
+void SqliteStatement::bind(int parameter, std::int64_t value) {
+    check(sqlite3_bind_int64(statement_, parameter, value));
+}
+
+void SqliteStatement::bindNull(int parameter) {
+    check(sqlite3_bind_null(statement_, parameter));
+}
+
+void SqliteStatement::run() {
+    const int code = sqlite3_step(statement_);
+    sqlite3_reset(statement_);
+    sqlite3_clear_bindings(statement_);
+    check(code);
+}
+
+} // namespace dornave::store

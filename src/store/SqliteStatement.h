@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QString>
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+struct sqlite3;
+struct sqlite3_stmt;
+class QSqlDatabase;
+
+namespace dornave::store {
+
+class Database;
+
+// The SQLite handle under a connection of Qt's SQLite driver; StoreError for another driver.
+sqlite3* SqliteHandle(const QSqlDatabase& connection);
+
+// One statement prepared on the engine itself and run many times, its values bound as UTF-8
+// text and integers straight from the program's own values: the path of bulk writes, where
+// Qt's per-value conversions would cost more than the writing. Runs in whatever transaction the
+// connection is in. Every failure is a StoreError.
+class SqliteStatement {
+public:
+    SqliteStatement(const Database& db, const QString& sql);
+    ~SqliteStatement();
+    SqliteStatement(const SqliteStatement&) = delete;
+    SqliteStatement& operator=(const SqliteStatement&) = delete;
+
+    // Parameters are numbered from 1; a text must stay alive until run().
+    void bind(int parameter, std::string_view text);
+    void bind(int parameter, const std::string& text) { bind(parameter, std::string_view(text)); }
+    void bind(int parameter, const std::optional<std::string>& text);
+    void bind(int parameter, std::int64_t value);
+    void bindNull(int parameter);
+    void run(); // executes and clears the values for the next row
+
+private:
+    void check(int code) const;
+
+    sqlite3* db_;
+    sqlite3_stmt* statement_ = nullptr;
+};
+
+} // namespace dornave::store

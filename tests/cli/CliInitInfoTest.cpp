@@ -150,7 +150,7 @@ TEST_F(Cli, EveryCommandAndTheProgramAnswerHelpAndTheProgramItsVersion) {
 TEST_F(Cli, WrongUsageNamesTheCommandsUsage) {
     const QString programUsage = "Használat: dornave-cli [--db FÁJL] PARANCS [ARGUMENTUMOK]\n"
                                  "Parancsok: amounts backups check import-dos index info init "
-                                 "list refresh report restore takeover\n";
+                                 "list print refresh report restore takeover\n";
     const struct {
         QStringList args;
         QString usage;
@@ -161,7 +161,7 @@ TEST_F(Cli, WrongUsageNamesTheCommandsUsage) {
         {{"init", "--db", "x.db"}, "Használat: dornave-cli [--db FÁJL] init\n"},
         {{"check", "incapacity", "--all", "2023", "1", "1"},
          "Használat: dornave-cli [--db FÁJL] check incapacity|csed|gyed "
-         "(ÉV NEGYEDÉV SORSZÁM | --all)\n"},
+         "(ÉV NEGYEDÉV SORSZÁM | --all) | monthly (ÉÉÉÉHH JOGVISZONY | --all)\n"},
         {{"report", "--year", "2023", "--year", "2024", "--quarter", "1", "--dest", "."},
          "Használat: dornave-cli [--db FÁJL] report --year ÉV (--quarter NEGYED | --month HÓ) "
          "--dest MAPPA [--overwrite] [--close-empty yes|no] [--letters MAPPA]\n"},

@@ -1,6 +1,10 @@
 #include "print/BandedReport.h"
 #include "PdfText.h"
 
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
 #include <gtest/gtest.h>
 
 using namespace dornave::print;
@@ -21,4 +25,38 @@ TEST(BandedReport, BandsThatDoNotFitStartANewPageWithItsFooter) {
     EXPECT_TRUE(pdf.a4);
     EXPECT_EQ(pdf.text.count(u"lábléc"_s), pdf.pages);
     ExpectTexts(pdf, lines);
+}
+
+TEST(BandedReport, TablesAndPageBreaks) {
+    BandedReport report;
+    report
+        .Add(TableBand{{{u"Megnevezés"_s, 3, Align::Left}, {u"tp. folyt. nélkül"_s}, {u"Kiadás"_s}},
+                       {{u"Esetek száma"_s, 1, 1}},
+                       {{u"sor egy"_s, u"12"_s, u"345"_s}, {u"sor kettő"_s}}})
+        .Add(PageBreak{})
+        .Add(TextBand{{u"második oldal"_s}});
+    const auto pdf = Rendered(report);
+    EXPECT_EQ(pdf.pages, 2);
+    ExpectTexts(pdf, {u"Esetek száma"_s, u"tp. folyt. nélkül"_s, u"sor egy"_s, u"345"_s,
+                      u"sor kettő"_s, u"második oldal"_s});
+}
+
+// The PDF is private and complete: 0600, and never written through a link.
+TEST(BandedReport, ThePdfIsTheOwnersAloneAndNoLinkIsFollowed) {
+    QTemporaryDir dir;
+    BandedReport report;
+    report.Add(TextBand{{u"szöveg"_s}});
+    const QString path = dir.filePath(u"level.pdf"_s);
+    ASSERT_TRUE(report.WritePdf(path));
+    const auto permissions = QFile::permissions(path);
+    EXPECT_TRUE(permissions.testFlags(QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+    EXPECT_FALSE(permissions & (QFileDevice::ReadGroup | QFileDevice::WriteGroup |
+                                QFileDevice::ReadOther | QFileDevice::WriteOther));
+
+    const QString target = dir.filePath(u"cel.pdf"_s);
+    const QString link = dir.filePath(u"link.pdf"_s);
+    ASSERT_TRUE(QFile::link(target, link)); // dangling
+    EXPECT_FALSE(report.WritePdf(link));
+    EXPECT_FALSE(QFile::exists(target));
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
 }

@@ -76,7 +76,7 @@ std::optional<std::string> NormalizeDailyBase(std::string_view text) {
         return std::nullopt;
     std::optional<std::string> shown = FormatDailyBase(*value);
     if (shown)
-        shown->replace(shown->find('.'), 1, ",");
+        (*shown)[shown->find('.')] = ','; // FormatDailyBase always writes the point
     return shown;
 }
 

@@ -5,6 +5,8 @@
 #include "store/Schema.h"
 #include "store/StoreError.h"
 
+#include <QSet>
+
 namespace dornave::ui {
 
 using domain::CaseKind;
@@ -94,12 +96,15 @@ const QList<GridColumn> kGyed{
 };
 
 bool IsDateColumn(const QString& column) {
-    for (const store::TableDef& t : store::Tables())
-        for (const store::ColumnDef& c : t.columns)
-            if (c.type == store::ColumnType::Date &&
-                column.compare(QLatin1String(c.name), Qt::CaseInsensitive) == 0)
-                return true;
-    return false;
+    static const QSet<QString> dates = [] {
+        QSet<QString> names;
+        for (const store::TableDef& t : store::Tables())
+            for (const store::ColumnDef& c : t.columns)
+                if (c.type == store::ColumnType::Date)
+                    names.insert(QString::fromLatin1(c.name).toLower());
+        return names;
+    }();
+    return dates.contains(column.toLower());
 }
 
 } // namespace

@@ -118,6 +118,8 @@ TEST_F(TlistazoTest, TheGridTakesOnlyMovingKeys) {
     QTest::keyClick(grid, Qt::Key_A);
     QTest::keyClick(grid, Qt::Key_Space);
     EXPECT_EQ(window.position()->text(), "3/4");
+    QTest::keyClick(grid, Qt::Key_Tab); // no trap: Tab leaves the grid
+    EXPECT_NE(Focused(), grid);
     window.pages()->setCurrentIndex(2); // another page shows its record panel
     EXPECT_FALSE(window.findChild<QCheckBox*>("CheckBox8")->isChecked());
 }

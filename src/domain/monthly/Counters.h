@@ -6,14 +6,14 @@
 
 namespace dornave::domain::monthly {
 
-// The reporting years: from the first one the tables know up to the current year; a year after
-// the last table year uses the usage and labels of that year.
+// The reporting years of the monthly report: from 2008 up to the current year. The usage and
+// labels below are known up to kLastUsageYear; a later year uses those of that year.
 inline constexpr int kFirstYear = 2008;
-inline constexpr int kLastTableYear = 2023;
+inline constexpr int kLastUsageYear = 2023;
 
 // The year whose usage and labels apply to a reporting year.
 constexpr int UsageYear(int year) {
-    return year > kLastTableYear ? kLastTableYear : year;
+    return year > kLastUsageYear ? kLastUsageYear : year;
 }
 
 // The pages of the entry form, in order, and the grids on them.

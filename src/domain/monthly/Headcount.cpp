@@ -22,10 +22,6 @@ int YearOfKey(const std::string& key) {
 
 } // namespace
 
-std::string NotANumberMessage(std::string_view text) {
-    return "„" + std::string(text) + "” nem egész szám!";
-}
-
 std::optional<std::string> HeadcountPercentage(std::int64_t chosen, std::int64_t previous) {
     if (previous == 0)
         return std::nullopt;

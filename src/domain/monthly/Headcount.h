@@ -13,8 +13,6 @@ namespace dornave::domain::monthly {
 inline constexpr std::string_view kNoPreviousReport = "Nincs az előző időszakra jelentés rögzítve!";
 inline constexpr std::string_view kNotComparable =
     "A létszámadatokat az előző időszakkal nem lehet összehasonlítani!";
-// A stored headcount that is no number; the comparison stops there.
-std::string NotANumberMessage(std::string_view text);
 
 // chosen ÷ previous × 100, rounded to two decimals (half to the even neighbour) and written
 // without trailing zeros with a decimal comma: "105,26", "33,33", "100". Nothing for a previous

@@ -8,7 +8,7 @@
 namespace dornave::domain::monthly {
 
 int LastSelectableYear(Today today) {
-    return std::max(today.year, kLastTableYear);
+    return std::max(today.year, kLastUsageYear);
 }
 
 bool IsSelectableYear(std::string_view text, Today today) {

@@ -18,6 +18,10 @@ std::optional<std::int64_t> CounterValue(std::string_view text) {
     return negative ? -*digits : *digits;
 }
 
+std::string NotANumberMessage(std::string_view text) {
+    return "„" + std::string(text) + "” nem egész szám!";
+}
+
 std::optional<std::string> NormalisedCounter(std::string_view text) {
     const auto first = text.find_first_not_of(' ');
     if (first == std::string_view::npos)

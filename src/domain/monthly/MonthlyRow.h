@@ -18,6 +18,9 @@ std::string_view CategoryName(std::string_view code);
 // (the empty text included) is no number.
 std::optional<std::int64_t> CounterValue(std::string_view text);
 
+// The message for a counter's text that is no number (a paste, a stored text).
+std::string NotANumberMessage(std::string_view text);
+
 // The text a field gets when it is left: blanks trimmed, an empty text or a lone "-" is "0", and
 // the number written without leading zeros ("007" → "7", "-0" → "0"). Nothing for a text that is
 // no number.

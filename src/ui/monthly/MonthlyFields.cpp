@@ -123,7 +123,8 @@ QWidget* MonthlyFields::addGrid(QWidget* page, Grid grid) {
         const QString id = Utf8(line.id);
         auto* label = new QLabel(box);
         label->setObjectName(QStringLiteral("lbl") + id);
-        label->setWordWrap(true);
+        // The headcount labels are sentences; the grid lines' fit on one line.
+        label->setWordWrap(grid == Grid::Letszam);
         layout->addWidget(label, row, 0);
         lineLabels_.insert(id, label);
         lineWidgets_[id] << label;

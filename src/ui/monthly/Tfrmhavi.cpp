@@ -1,6 +1,5 @@
 #include "ui/monthly/Tfrmhavi.h"
 
-#include "domain/monthly/Headcount.h"
 #include "domain/monthly/MonthlyChecks.h"
 #include "store/MonthlyRows.h"
 #include "store/StoreError.h"
@@ -70,6 +69,7 @@ Tfrmhavi::Tfrmhavi(store::Database& db, QWidget* parent)
         connect(edit, &QLineEdit::textEdited, this, &Tfrmhavi::recomputeTotals);
     }
     rules_->addExit(btnmegse_);
+    resize(920, 720);
     connect(btnment_, &QPushButton::clicked, this, &Tfrmhavi::save);
     connect(btnmegse_, &QPushButton::clicked, this, [this] {
         if (MessageBox::show(this, MessageBox::Caption::Figyelmeztetes,

@@ -116,7 +116,7 @@ Tfrmletszamstat::Tfrmletszamstat(store::Database& db, QWidget* parent) : QDialog
             compare();
     });
     connect(button1, &QPushButton::clicked, this, &QDialog::accept);
-    display(ResetHeadcounts(kLastTableYear));
+    display(ResetHeadcounts(kLastUsageYear));
 }
 
 Tfrmletszamstat::~Tfrmletszamstat() = default;
@@ -181,7 +181,7 @@ void Tfrmletszamstat::done(int result) {
         const QSignalBlocker months(cbhonap_);
         cbhonap_->setCurrentIndex(-1);
     }
-    display(ResetHeadcounts(kLastTableYear));
+    display(ResetHeadcounts(kLastUsageYear));
     QDialog::done(result);
 }
 

@@ -246,3 +246,17 @@ TEST_F(Tfrmhavi, CancelAsksFirst) {
     EXPECT_EQ(store::MonthlyRepository(db).count(), 0);
     EXPECT_EQ(counter("STAT_155")->text(), "0");
 }
+
+// A stored text that is no number cannot be left until it is one.
+TEST_F(Tfrmhavi, AStoredTextThatIsNoNumberKeepsTheFocus) {
+    storeRow("202003", "1", {{"STAT_155", "2"}, {"GYAP_FT", "x1"}});
+    openForm("202003", "1", true);
+    enterUntil("GYAP_FT");
+    boxes.answer(MessageBox::Answer::Ok);
+    PressEnter(Focused());
+    EXPECT_EQ(shownTexts(), QStringList{"HIBA|„x1” nem egész szám!"});
+    ASSERT_TRUE(Activate(&form));
+    EXPECT_EQ(Focused(), counter("GYAP_FT"));
+    type("GYAP_FT", "1");
+    EXPECT_EQ(Focused(), counter("GYAP_1NAP"));
+}

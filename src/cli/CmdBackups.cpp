@@ -46,7 +46,7 @@ int RunRestore(CliContext& ctx) {
             store::RestoreBackup(db, ctx.args.first(), SettingsFor(ctx).password);
         PrintMessage(ctx, QString(), store::RestoreDoneText(QFileInfo(safety).fileName()));
     } catch (const store::StoreError& e) {
-        PrintMessage(ctx, kCaptionHiba, e.message());
+        PrintMessage(ctx, domain::Caption::Hiba, e.message());
         return ExitCodeFor(e);
     }
     return kSuccess;

@@ -23,7 +23,7 @@ int RunIndex(CliContext& ctx) {
     try {
         outcomes = store::AddUniqueKeys(db);
     } catch (const store::StoreError& e) {
-        PrintMessage(ctx, kCaptionHiba, e.message());
+        PrintMessage(ctx, domain::Caption::Hiba, e.message());
         return ExitCodeFor(e);
     }
     bool allDone = true;
@@ -37,7 +37,7 @@ int RunIndex(CliContext& ctx) {
             ctx.out << "kész\n";
             break;
         case store::IndexOutcome::State::Failed:
-            PrintMessage(ctx, kCaptionHiba, o.reason);
+            PrintMessage(ctx, domain::Caption::Hiba, o.reason);
             allDone = false;
             break;
         }
@@ -59,7 +59,7 @@ int RunRefresh(CliContext& ctx) {
         events.logged = [&ctx](const QString& line) { ctx.out << line << '\n'; };
         store::RefreshReferenceTables(db, *reference, events);
     } catch (const store::StoreError& e) {
-        PrintMessage(ctx, kCaptionHiba, e.message());
+        PrintMessage(ctx, domain::Caption::Hiba, e.message());
         return ExitCodeFor(e);
     }
     return kSuccess;

@@ -15,17 +15,20 @@ class TakeoverCommand : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(dir.isValid()); }
 
-    // A new empty database opened by `password`; SQL run on it before the command.
-    void create(const QString& password = QStringLiteral("pelmor"), const QStringList& setup = {}) {
+    // A new empty database opened by `withPassword`; SQL run on it before the command.
+    void create(const QString& withPassword = QStringLiteral("pelmor"),
+                const QStringList& setup = {}) {
         store::Database db("takeover-command-test");
-        db.create(dir.filePath("stat7.db"), password);
+        db.create(dir.filePath("stat7.db"), withPassword);
         for (const QString& sql : setup)
             db.exec(sql);
     }
 
-    Outcome takeover(const QStringList& args, const QString& password = QStringLiteral("pelmor")) {
+    Outcome takeover(const QStringList& args,
+                     const QString& withPassword = QStringLiteral("pelmor")) {
         return dornave::testing::RunCli(
-            dir.path(), QStringList{"--db", dir.filePath("stat7.db"), "takeover"} + args, password);
+            dir.path(), QStringList{"--db", dir.filePath("stat7.db"), "takeover"} + args,
+            withPassword);
     }
 
     int count(const char* table) {

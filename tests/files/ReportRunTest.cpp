@@ -92,7 +92,7 @@ TEST_F(ReportRunTest, MonthlyRunWritesTheThreeFilesAndChangesNothing) {
 TEST_F(ReportRunTest, StopsBeforeTheQuarterLeaveTheDatabaseAsItWas) {
     struct Case {
         const char* name;
-        std::function<void(store::Database&, const QDir& dest)> arrange;
+        std::function<void(store::Database&, const QDir& folder)> arrange;
         ReportType type;
         int period;
         QString message;
@@ -117,8 +117,8 @@ TEST_F(ReportRunTest, StopsBeforeTheQuarterLeaveTheDatabaseAsItWas) {
          ReportRunResult::End::NoPeriod,
          {}},
         {"an unchecked monthly row of the quarter's last month",
-         [](store::Database& db, const QDir&) {
-             AddHavi(db, With(HaviRow("202309"), "FOGL_JELL", "3"), "1");
+         [](store::Database& database, const QDir&) {
+             AddHavi(database, With(HaviRow("202309"), "FOGL_JELL", "3"), "1");
          },
          ReportType::Quarterly,
          3,
@@ -126,8 +126,8 @@ TEST_F(ReportRunTest, StopsBeforeTheQuarterLeaveTheDatabaseAsItWas) {
          ReportRunResult::End::Stopped,
          {}},
         {"the third monthly file exists",
-         [&](store::Database&, const QDir& dest) {
-             QFile f(dest.filePath(es3));
+         [&](store::Database&, const QDir& folder) {
+             QFile f(folder.filePath(es3));
              ASSERT_TRUE(f.open(QIODevice::WriteOnly));
          },
          ReportType::Quarterly,
@@ -136,9 +136,9 @@ TEST_F(ReportRunTest, StopsBeforeTheQuarterLeaveTheDatabaseAsItWas) {
          ReportRunResult::End::Stopped,
          {es1, "ES23092" + kNyilv + ".TXT", es3}},
         {"a monthly counter that does not fit",
-         [](store::Database& db, const QDir&) {
-             db.exec("UPDATE havi SET OFD_FT = '-5' WHERE TARGYHO = '202309' AND FOGL_JELL = "
-                     "'2'");
+         [](store::Database& database, const QDir&) {
+             database.exec("UPDATE havi SET OFD_FT = '-5' WHERE TARGYHO = '202309' AND FOGL_JELL = "
+                           "'2'");
          },
          ReportType::Quarterly,
          3,
@@ -147,7 +147,7 @@ TEST_F(ReportRunTest, StopsBeforeTheQuarterLeaveTheDatabaseAsItWas) {
          ReportRunResult::End::Stopped,
          {}},
         {"no master data",
-         [](store::Database& db, const QDir&) { db.exec("DELETE FROM torzs"); },
+         [](store::Database& database, const QDir&) { database.exec("DELETE FROM torzs"); },
          ReportType::Monthly,
          9,
          "HIBA|HIBÁS ADAT A JELENTÉSBEN! torzs tétel, ado mező (11 karakter): rövidebb a mezőnél.",
@@ -174,26 +174,26 @@ TEST_F(ReportRunTest, StopsBeforeTheQuarterLeaveTheDatabaseAsItWas) {
 TEST_F(ReportRunTest, AKindThatStopsLeavesItsQuarterAndTheOthersGoOn) {
     struct Case {
         const char* name;
-        std::function<void(store::Database&, const QDir& dest)> arrange;
+        std::function<void(store::Database&, const QDir& folder)> arrange;
         QString message;
     };
     const Case cases[] = {
         {"its file exists",
-         [](store::Database&, const QDir& dest) {
-             QFile f(dest.filePath(kCw));
+         [](store::Database&, const QDir& folder) {
+             QFile f(folder.filePath(kCw));
              ASSERT_TRUE(f.open(QIODevice::WriteOnly));
              f.write("old");
          },
          "HIBA|A FÁJL MÁR LÉTEZIK!"},
         {"a serial wider than its field",
-         [](store::Database& db, const QDir&) {
-             db.exec("UPDATE tgyes_tetelek SET sorszam = 10000 WHERE negyed = '3'");
+         [](store::Database& database, const QDir&) {
+             database.exec("UPDATE tgyes_tetelek SET sorszam = 10000 WHERE negyed = '3'");
          },
          "HIBA|HIBÁS ADAT A JELENTÉSBEN! CSED 2023/3/10000 tétel, sorszam mező (4 karakter): nem "
          "fér el a mezőben (\"10000\")."},
         {"a deletion record that does not fit",
-         [](store::Database& db, const QDir&) {
-             db.exec("UPDATE tgyes_tetelek SET napalap = '1' WHERE negyed = '2'");
+         [](store::Database& database, const QDir&) {
+             database.exec("UPDATE tgyes_tetelek SET napalap = '1' WHERE negyed = '2'");
          },
          "HIBA|HIBÁS ADAT A JELENTÉSBEN! CSED törlő 2023/2/40 tétel, napalap mező (9 karakter): "
          "rövidebb a mezőnél (\"1\")."},

@@ -184,77 +184,79 @@ TEST_F(TbevitelTest, CasesTypedEnterByEnterAreStoredWithConsecutiveSerials) {
 TEST_F(TbevitelTest, RefusedFieldsKeepTheFocus) {
     using Case = FieldCase;
     const auto start = [](const char* from, const char* to) {
-        return [from, to](IncapacityFields& f) {
-            Choose(f.b8, 1);
-            Choose(f.b10, 1);
-            f.b11->setText(from);
-            f.b12->setText(to);
+        return [from, to](IncapacityFields& fields) {
+            Choose(fields.b8, 1);
+            Choose(fields.b10, 1);
+            fields.b11->setText(from);
+            fields.b12->setText(to);
         };
     };
-    const auto sickPay = [](IncapacityFields& f) {
-        Choose(f.b6, 1);
-        Choose(f.b10, 2);
-        f.b11->setText("2023.02.01");
-        f.b12->setText("2023.02.10");
+    const auto sickPay = [](IncapacityFields& fields) {
+        Choose(fields.b6, 1);
+        Choose(fields.b10, 2);
+        fields.b11->setText("2023.02.01");
+        fields.b12->setText("2023.02.10");
     };
     const Case cases[] = {
         {"birth year of two digits", [](IncapacityFields&) {},
-         [](IncapacityFields& f) { return f.b7; }, "19", ""},
-        {"no sex chosen", [](IncapacityFields&) {}, [](IncapacityFields& f) { return f.b6; }, "",
-         "A mező kitöltése kötelező"},
-        {"type 3 in a mixed case", [](IncapacityFields& f) { Choose(f.b8, 3); },
-         [](IncapacityFields& f) { return f.b10; }, "3", "Nem megengedett érték!"},
-        {"type 17 in a sick-pay case", [](IncapacityFields& f) { Choose(f.b8, 17); },
-         [](IncapacityFields& f) { return f.b10; }, "2", "Nem megengedett érték!"},
+         [](IncapacityFields& fields) { return fields.b7; }, "19", ""},
+        {"no sex chosen", [](IncapacityFields&) {},
+         [](IncapacityFields& fields) { return fields.b6; }, "", "A mező kitöltése kötelező"},
+        {"type 3 in a mixed case", [](IncapacityFields& fields) { Choose(fields.b8, 3); },
+         [](IncapacityFields& fields) { return fields.b10; }, "3", "Nem megengedett érték!"},
+        {"type 17 in a sick-pay case", [](IncapacityFields& fields) { Choose(fields.b8, 17); },
+         [](IncapacityFields& fields) { return fields.b10; }, "2", "Nem megengedett érték!"},
         {"start after the quarter", [](IncapacityFields&) {},
-         [](IncapacityFields& f) { return f.b11; }, "20230401", ""},
+         [](IncapacityFields& fields) { return fields.b11; }, "20230401", ""},
         {"start that is no day", [](IncapacityFields&) {},
-         [](IncapacityFields& f) { return f.b11; }, "20230230", "Dátumhiba!"},
+         [](IncapacityFields& fields) { return fields.b11; }, "20230230", "Dátumhiba!"},
         {"end before 2022", start("2021.12.01", "    .  .  "),
-         [](IncapacityFields& f) { return f.b12; }, "20211231", ""},
+         [](IncapacityFields& fields) { return fields.b12; }, "20211231", ""},
         {"16 sick-leave days in one year", start("2023.01.01", "2023.01.31"),
-         [](IncapacityFields& f) { return f.b13; }, "16", "Nem megengedett érték!"},
+         [](IncapacityFields& fields) { return fields.b13; }, "16", "Nem megengedett érték!"},
         {"31 sick-leave days across years", start("2022.12.20", "2023.01.31"),
-         [](IncapacityFields& f) { return f.b13; }, "31", "Nem megengedett érték!"},
+         [](IncapacityFields& fields) { return fields.b13; }, "31", "Nem megengedett érték!"},
         {"no sick leave in a sick-leave case", start("2023.01.01", "2023.01.31"),
-         [](IncapacityFields& f) { return f.b13; }, "0", "Nem megengedett érték!"},
-        {"daily base of seven digits", sickPay, [](IncapacityFields& f) { return f.b25; },
+         [](IncapacityFields& fields) { return fields.b13; }, "0", "Nem megengedett érték!"},
+        {"daily base of seven digits", sickPay, [](IncapacityFields& fields) { return fields.b25; },
          "1234567", "Hibás szerkezet"},
-        {"no other relationship", sickPay, [](IncapacityFields& f) { return f.b24; }, "",
+        {"no other relationship", sickPay, [](IncapacityFields& fields) { return fields.b24; }, "",
          "A mező kitöltése kötelező!"},
-        {"pregnancy of a man", sickPay, [](IncapacityFields& f) { return f.b20; }, "6",
+        {"pregnancy of a man", sickPay, [](IncapacityFields& fields) { return fields.b20; }, "6",
          "Nem megengedett érték!"},
         {"no passive days after turning passive",
-         [](IncapacityFields& f) {
-             Choose(f.b10, 4);
-             Choose(f.b19, 3);
+         [](IncapacityFields& fields) {
+             Choose(fields.b10, 4);
+             Choose(fields.b19, 3);
          },
-         [](IncapacityFields& f) { return f.b27; }, "0", "A mező nem lehet 0 !"},
+         [](IncapacityFields& fields) { return fields.b27; }, "0", "A mező nem lehet 0 !"},
         {"child born after the start",
-         [sickPay](IncapacityFields& f) {
-             sickPay(f);
-             Choose(f.b20, 5);
-             f.b22->setEnabled(true);
+         [sickPay](IncapacityFields& fields) {
+             sickPay(fields);
+             Choose(fields.b20, 5);
+             fields.b22->setEnabled(true);
          },
-         [](IncapacityFields& f) { return f.b22; }, "20230202",
+         [](IncapacityFields& fields) { return fields.b22; }, "20230202",
          "Nem megfelelő a gyermek születési dátuma!"},
         {"benefit type 3 of an accident after 2014",
-         [](IncapacityFields& f) {
-             Choose(f.b10, 4);
-             Choose(f.b20, 1);
-             f.b11->setText("2023.02.01");
+         [](IncapacityFields& fields) {
+             Choose(fields.b10, 4);
+             Choose(fields.b20, 1);
+             fields.b11->setText("2023.02.01");
          },
-         [](IncapacityFields& f) { return f.b23; }, "3", "A mező értéke csak 1 vagy 2 lehet"},
-        {"passive right without an accident", sickPay, [](IncapacityFields& f) { return f.b19; },
-         "2", "Passzív jogú ellátás, csak baleseti táppénz esetén lehet!"},
+         [](IncapacityFields& fields) { return fields.b23; }, "3",
+         "A mező értéke csak 1 vagy 2 lehet"},
+        {"passive right without an accident", sickPay,
+         [](IncapacityFields& fields) { return fields.b19; }, "2",
+         "Passzív jogú ellátás, csak baleseti táppénz esetén lehet!"},
         {"child's TAJ with a wrong check digit",
-         [sickPay](IncapacityFields& f) {
-             sickPay(f);
-             Choose(f.b20, 5);
-             f.b21->setEnabled(true);
-             f.b22->setEnabled(true);
+         [sickPay](IncapacityFields& fields) {
+             sickPay(fields);
+             Choose(fields.b20, 5);
+             fields.b21->setEnabled(true);
+             fields.b22->setEnabled(true);
          },
-         [](IncapacityFields& f) { return f.b21; }, "123456789", ""},
+         [](IncapacityFields& fields) { return fields.b21; }, "123456789", ""},
     };
     for (const Case& c : cases)
         expectFieldCase(c, true);
@@ -264,24 +266,26 @@ TEST_F(TbevitelTest, AcceptedEdgeValuesMoveOn) {
     using Case = FieldCase;
     const Case cases[] = {
         {"30 sick-leave days across years",
-         [](IncapacityFields& f) {
-             Choose(f.b8, 1);
-             Choose(f.b10, 1);
-             f.b11->setText("2022.12.20");
-             f.b12->setText("2023.01.31");
+         [](IncapacityFields& fields) {
+             Choose(fields.b8, 1);
+             Choose(fields.b10, 1);
+             fields.b11->setText("2022.12.20");
+             fields.b12->setText("2023.01.31");
          },
-         [](IncapacityFields& f) { return f.b13; }, "30", ""},
+         [](IncapacityFields& fields) { return fields.b13; }, "30", ""},
         {"start before 2020 warns", [](IncapacityFields&) {},
-         [](IncapacityFields& f) { return f.b11; }, "20191231", "A dátum kissebb, mint 2020!"},
+         [](IncapacityFields& fields) { return fields.b11; }, "20191231",
+         "A dátum kissebb, mint 2020!"},
         {"benefit type 6 of an accident on 2014.12.31",
-         [](IncapacityFields& f) {
-             Choose(f.b10, 4);
-             Choose(f.b20, 1);
-             f.b11->setText("2014.12.31");
+         [](IncapacityFields& fields) {
+             Choose(fields.b10, 4);
+             Choose(fields.b20, 1);
+             fields.b11->setText("2014.12.31");
          },
-         [](IncapacityFields& f) { return f.b23; }, "6", ""},
-        {"a small daily base warns", [](IncapacityFields& f) { Choose(f.b10, 2); },
-         [](IncapacityFields& f) { return f.b25; }, "50", "A táppénz alapja kisebb, mint 100!"},
+         [](IncapacityFields& fields) { return fields.b23; }, "6", ""},
+        {"a small daily base warns", [](IncapacityFields& fields) { Choose(fields.b10, 2); },
+         [](IncapacityFields& fields) { return fields.b25; }, "50",
+         "A táppénz alapja kisebb, mint 100!"},
     };
     for (const Case& c : cases)
         expectFieldCase(c, false);

@@ -3,6 +3,10 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 
+#include <algorithm>
+#include <iterator>
+#include <utility>
+
 namespace dornave::cli {
 
 namespace {
@@ -22,6 +26,11 @@ void AppendEscape(QString& out, char16_t c) {
         out += QLatin1Char(kHex[(c >> shift) & 0xF]);
 }
 
+// The characters JSON writes as a backslash and a letter, and their letters.
+constexpr std::pair<char16_t, char16_t> kShortEscapes[] = {
+    {u'"', u'"'},  {u'\\', u'\\'}, {u'\b', u'b'}, {u'\f', u'f'},
+    {u'\n', u'n'}, {u'\r', u'r'},  {u'\t', u't'}};
+
 // As Qt escapes a text: quote, backslash and control characters; a surrogate outside a pair as
 // \u; everything else as it is.
 void AppendString(QString& out, const QString& text) {
@@ -29,40 +38,20 @@ void AppendString(QString& out, const QString& text) {
     const qsizetype n = text.size();
     for (qsizetype i = 0; i < n; ++i) {
         const char16_t c = text[i].unicode();
-        switch (c) {
-        case u'"':
-            out += u"\\\"";
+        if (c >= 0x20 && c != u'"' && c != u'\\' && !QChar::isSurrogate(c)) {
+            out += QChar(c);
             continue;
-        case u'\\':
-            out += u"\\\\";
-            continue;
-        case u'\b':
-            out += u"\\b";
-            continue;
-        case u'\f':
-            out += u"\\f";
-            continue;
-        case u'\n':
-            out += u"\\n";
-            continue;
-        case u'\r':
-            out += u"\\r";
-            continue;
-        case u'\t':
-            out += u"\\t";
-            continue;
-        default:
-            break;
         }
-        if (c < 0x20) {
-            AppendEscape(out, c);
+        const auto* shortEscape = std::find_if(std::begin(kShortEscapes), std::end(kShortEscapes),
+                                               [c](const auto& e) { return e.first == c; });
+        if (shortEscape != std::end(kShortEscapes)) {
+            out += u'\\';
+            out += QChar(shortEscape->second);
         } else if (QChar::isHighSurrogate(c) && i + 1 < n && text[i + 1].isLowSurrogate()) {
             out += QChar(c);
             out += text[++i];
-        } else if (QChar::isSurrogate(c)) {
+        } else { // another control character, or a surrogate outside a pair
             AppendEscape(out, c);
-        } else {
-            out += QChar(c);
         }
     }
     out += u'"';

@@ -16,6 +16,7 @@ int ExitCodeFor(const store::StoreError& error) {
     switch (error.reason()) {
     case store::StoreError::Reason::Missing:
     case store::StoreError::Reason::NotADatabase:
+    case store::StoreError::Reason::Damaged:
         return kUsage;
     default:
         return kRefused;

@@ -1,5 +1,7 @@
 #include "print/BandedReport.h"
 
+#include "files/PrivateFile.h"
+
 #include <QFont>
 #include <QFontMetricsF>
 #include <QPageSize>
@@ -284,10 +286,17 @@ bool BandedReport::Render(QPagedPaintDevice& device) const {
 }
 
 bool BandedReport::WritePdf(const QString& path) const {
-    QPdfWriter writer(path);
-    writer.setPageLayout(Layout());
-    writer.setCreator(QStringLiteral("Dornave"));
-    return Render(writer);
+    files::PrivateFile file(path);
+    if (!file.open())
+        return false;
+    {
+        QPdfWriter writer(&file.device());
+        writer.setPageLayout(Layout());
+        writer.setCreator(QStringLiteral("Dornave"));
+        if (!Render(writer))
+            return false;
+    }
+    return file.commit(files::PrivateFile::Replace::Existing);
 }
 
 } // namespace dornave::print

@@ -1,6 +1,8 @@
 #include "store/Database.h"
 
+#include "store/EngineError.h"
 #include "store/PasswordHash.h"
+#include "store/Rows.h"
 #include "store/Schema.h"
 #include "store/StoreError.h"
 #include "store/TextFunctions.h"
@@ -12,17 +14,14 @@
 #include <QSqlError>
 #include <QUrl>
 
+#include <cerrno>
+
 namespace dornave::store {
 
 namespace {
 
 // Holds the one Argon2id hash of the password setting.
 const QString kPasswordTable = QStringLiteral("jelszo");
-
-QString EngineText(const QSqlError& error) {
-    const QString text = error.databaseText().isEmpty() ? error.text() : error.databaseText();
-    return QStringLiteral("Adatbázis hiba: %1").arg(text);
-}
 
 QVariant Stored(const QVariant& v) {
     if (v.typeId() == QMetaType::QDate) {
@@ -62,9 +61,10 @@ void Database::connect(const QString& path, Access access) {
             const QSqlError error = db.lastError();
             db = QSqlDatabase();
             QSqlDatabase::removeDatabase(name_);
-            throw StoreError(StoreError::Reason::NotADatabase,
+            const StoreError engine = EngineError(error);
+            throw StoreError(engine.reason(),
                              QStringLiteral("Az adatbázis nem nyitható meg: %1\n%2")
-                                 .arg(absolute, EngineText(error)));
+                                 .arg(absolute, engine.message()));
         }
     }
     open_ = true;
@@ -78,9 +78,14 @@ void Database::connect(const QString& path, Access access) {
         RegisterTextFunctions(connection());
     } catch (const StoreError& e) {
         close();
+        // A locked or unreadable file is said to be so, not to be something else.
+        if (e.reason() == StoreError::Reason::NotADatabase)
+            throw StoreError(
+                e.reason(),
+                QStringLiteral("Az állomány nem adatbázis: %1\n%2").arg(absolute, e.message()));
         throw StoreError(
-            StoreError::Reason::NotADatabase,
-            QStringLiteral("Az állomány nem adatbázis: %1\n%2").arg(absolute, e.message()));
+            e.reason(),
+            QStringLiteral("Az adatbázis nem nyitható meg: %1\n%2").arg(absolute, e.message()));
     }
 }
 
@@ -125,11 +130,10 @@ void Database::create(const QString& path, const QString& password) {
     QFile file(absolute);
     if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly,
                    QFileDevice::ReadOwner | QFileDevice::WriteOwner)) {
+        const int errnum = errno;
         if (QFileInfo::exists(absolute))
             throw exists();
-        throw StoreError(StoreError::Reason::Engine,
-                         QStringLiteral("Az adatbázis nem hozható létre: %1\n%2")
-                             .arg(absolute, file.errorString()));
+        throw FileSystemError(QStringLiteral("Az adatbázis nem hozható létre"), absolute, errnum);
     }
     file.close();
     try {
@@ -169,7 +173,7 @@ QSqlQuery Database::prepare(const QString& sql) const {
     QSqlQuery query(connection());
     query.setForwardOnly(true);
     if (!query.prepare(sql))
-        throw StoreError(StoreError::Reason::Engine, EngineText(query.lastError()));
+        throw EngineError(query.lastError());
     return query;
 }
 
@@ -177,7 +181,7 @@ void Database::run(QSqlQuery& prepared, const QVariantList& values) {
     for (int i = 0; i < values.size(); ++i)
         prepared.bindValue(i, Stored(values[i]));
     if (!prepared.exec())
-        throw StoreError(StoreError::Reason::Engine, EngineText(prepared.lastError()));
+        throw EngineError(prepared.lastError());
 }
 
 QSqlQuery Database::exec(const QString& sql, const QVariantList& values) const {
@@ -188,7 +192,22 @@ QSqlQuery Database::exec(const QString& sql, const QVariantList& values) const {
 
 QVariant Database::scalar(const QString& sql, const QVariantList& values) const {
     QSqlQuery query = exec(sql, values);
-    return query.next() ? query.value(0) : QVariant();
+    return NextRow(query) ? query.value(0) : QVariant();
+}
+
+void Database::checkWritable() const {
+    exec(QStringLiteral("BEGIN IMMEDIATE"));
+    try {
+        exec(QStringLiteral("UPDATE %1 SET hash = hash").arg(kPasswordTable));
+    } catch (...) {
+        try {
+            exec(QStringLiteral("ROLLBACK"));
+        } catch (const StoreError&) {
+            // The engine ended the transaction itself; the first failure is the one to tell.
+        }
+        throw;
+    }
+    exec(QStringLiteral("ROLLBACK"));
 }
 
 bool Database::hasTable(const QString& table) const {
@@ -201,7 +220,7 @@ bool Database::hasTable(const QString& table) const {
 QStringList Database::columnsOf(const QString& table) const {
     QStringList names;
     QSqlQuery query = exec(QStringLiteral("SELECT name FROM pragma_table_info(?)"), {table});
-    while (query.next())
+    while (NextRow(query))
         names << query.value(0).toString();
     return names;
 }

@@ -43,6 +43,11 @@ public:
     // The first column of the first row, or an invalid QVariant when there is no row.
     QVariant scalar(const QString& sql, const QVariantList& values = {}) const;
 
+    // Whether a change could be written now: takes the engine's write lock, changes a page and
+    // rolls back. StoreError otherwise (a read-only file or folder, another program holding the
+    // database, a full disk). Not inside a transaction.
+    void checkWritable() const;
+
     bool hasTable(const QString& table) const;
     QStringList columnsOf(const QString& table) const; // in physical order
     bool inTransaction() const { return depth_ > 0; }

@@ -94,7 +94,8 @@ TEST_F(TakeoverCommand, AFailureHalfWayIsReportedAndKeepsNothing) {
     const Outcome run = takeover({JetFixture("stat6b.mdb"), "--monthly", "yes"});
     EXPECT_EQ(run.exitCode, 1);
     // the monthly take-over does not follow a failed one
-    EXPECT_EQ(run.out, kConverting + "HIBA: Adatbázis hiba: teszt hiba\n");
+    EXPECT_EQ(run.out, kConverting + "HIBA: Adatbázis hiba: az adatbázis elutasította a "
+                                     "változást: teszt hiba\n");
     EXPECT_EQ(count("tetelek"), 0);
     EXPECT_EQ(count("naplo"), 0);
     EXPECT_EQ(count("havi"), 0);

@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QSqlRecord>
 
@@ -177,10 +178,25 @@ protected:
         });
         return run.run({type, year, period, dest, overwrite});
     }
+    // Another connection takes the database's write lock, as another program writing would.
+    void holdWriteLock() {
+        QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), kOther);
+        other.setDatabaseName(path());
+        ASSERT_TRUE(other.open());
+        ASSERT_TRUE(QSqlQuery(other).exec(QStringLiteral("BEGIN EXCLUSIVE")));
+    }
+    void releaseWriteLock() {
+        if (!QSqlDatabase::contains(kOther))
+            return;
+        QSqlDatabase::database(kOther).close();
+        QSqlDatabase::removeDatabase(kOther);
+    }
+
     QString destFile(const QString& name) const { return QDir(dest).filePath(name); }
     QString mentFile(const QString& name) const { return QDir(work).filePath("ment/" + name); }
     QStringList destFiles() const { return QDir(dest).entryList(QDir::Files, QDir::Name); }
 
+    static inline const QString kOther = QStringLiteral("other");
     QString dest = dir.filePath(QStringLiteral("dest"));
     QString work = dir.filePath(QStringLiteral("work"));
     qint64 freeSpace = qint64(1) << 40;

@@ -291,8 +291,10 @@ TEST_F(TakeOver, AFailureHalfWayKeepsNothing) {
                 ConvertOlderDatabase(db, *older);
             ADD_FAILURE() << "the take-over did not fail";
         } catch (const StoreError& e) {
-            EXPECT_EQ(e.reason(), StoreError::Reason::Engine);
-            EXPECT_TRUE(e.message().startsWith("Adatbázis hiba: ")) << e.message().toStdString();
+            EXPECT_EQ(e.reason(), StoreError::Reason::Refused);
+            EXPECT_TRUE(e.message().startsWith("Adatbázis hiba: az adatbázis elutasította a "
+                                               "változást: "))
+                << e.message().toStdString();
         }
         EXPECT_FALSE(db.inTransaction());
         ExpectNothingCopied(c.keptRows);

@@ -1,0 +1,98 @@
+#include "files/PrivateFile.h"
+
+#include <QFileInfo>
+
+#include <cerrno>
+#include <cstdio>
+#include <fcntl.h>
+#include <stdlib.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace dornave::files {
+
+namespace {
+
+// Renames without replacing anything under the new name, a link included.
+bool RenameNoReplace(const QByteArray& from, const QByteArray& to) {
+    if (::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE) == 0)
+        return true;
+    if (errno != EINVAL && errno != ENOSYS)
+        return false;
+    // A file system without the flag: a hard link refuses a taken name just as well.
+    if (::link(from.constData(), to.constData()) != 0)
+        return false;
+    ::unlink(from.constData());
+    return true;
+}
+
+} // namespace
+
+bool NameTaken(const QString& path) {
+    const QFileInfo info(path);
+    return info.exists() || info.isSymLink();
+}
+
+PrivateFile::PrivateFile(QString path) : path_(std::move(path)) {
+}
+
+PrivateFile::~PrivateFile() {
+    discard();
+}
+
+bool PrivateFile::open() {
+    discard();
+    QByteArray name = QFile::encodeName(path_) + ".XXXXXX";
+    const int fd = ::mkostemp(name.data(), O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    temporary_ = QFile::decodeName(name);
+    // mkostemp's 0600 is still narrowed by the umask; the owner must keep both.
+    if (::fchmod(fd, S_IRUSR | S_IWUSR) != 0 ||
+        !file_.open(fd, QIODevice::ReadWrite, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        discard();
+        return false;
+    }
+    return true;
+}
+
+QByteArray PrivateFile::readBack() {
+    if (!file_.isOpen() || !file_.flush() || !file_.seek(0))
+        return {};
+    const QByteArray bytes = file_.readAll();
+    file_.seek(file_.size());
+    return bytes;
+}
+
+bool PrivateFile::commit(Replace replace) {
+    if (!file_.isOpen())
+        return false;
+    const bool written = file_.flush() && ::fdatasync(file_.handle()) == 0;
+    file_.close();
+    const QByteArray from = QFile::encodeName(temporary_);
+    const QByteArray to = QFile::encodeName(path_);
+    const bool placed =
+        written && (replace == Replace::Existing ? ::rename(from.constData(), to.constData()) == 0
+                                                 : RenameNoReplace(from, to));
+    if (!placed) {
+        discard();
+        return false;
+    }
+    temporary_.clear();
+    return true;
+}
+
+void PrivateFile::discard() {
+    file_.close();
+    if (!temporary_.isEmpty())
+        ::unlink(QFile::encodeName(temporary_).constData());
+    temporary_.clear();
+}
+
+bool WritePrivateFile(const QString& path, const QByteArray& bytes, PrivateFile::Replace replace) {
+    PrivateFile file(path);
+    return file.open() && file.device().write(bytes) == bytes.size() && file.commit(replace);
+}
+
+} // namespace dornave::files

@@ -125,7 +125,8 @@ std::optional<QString> CliContext::single(const QCommandLineOption& option) cons
 }
 
 bool NeedsPainting(const QStringList& arguments) {
-    return arguments.contains(u"report"_s) && arguments.contains(u"--letters"_s);
+    return (arguments.contains(u"report"_s) && arguments.contains(u"--letters"_s)) ||
+           (arguments.contains(u"print"_s) && arguments.contains(u"--pdf"_s));
 }
 
 int runCli(const QStringList& arguments, QTextStream& out, QTextStream& err) {

@@ -44,8 +44,9 @@ struct CliContext {
     std::optional<QString> single(const QCommandLineOption& option) const;
 };
 
-// Whether the command line asks for painting (the cover letters of a report run as PDF), which
-// needs a GUI application; it runs on the offscreen platform, so no display is needed.
+// Whether the command line asks for painting (a PDF: the cover letters of a report run, the
+// printed monthly form), which needs a GUI application; it runs on the offscreen platform, so no
+// display is needed.
 bool NeedsPainting(const QStringList& arguments);
 
 int runCli(const QStringList& arguments, QTextStream& out, QTextStream& err);

@@ -1,4 +1,5 @@
 #include "cli/CaseChecks.h"
+#include "cli/CheckMonthly.h"
 #include "cli/CliDatabase.h"
 #include "cli/Commands.h"
 #include "domain/common/CaseKind.h"
@@ -111,6 +112,7 @@ const CheckKind kKinds[] = {
      CheckCases<CaseKind::Csed, CsedAmounts>},
     {"gyed", kCaseKey, 3, CheckCases<CaseKind::Gyed, CheckGyed>,
      CheckCases<CaseKind::Gyed, GyedAmounts>},
+    {"monthly", kMonthlyKey, 2, CheckMonthly, nullptr},
 };
 
 // The usage after the command name: the kinds that have the run, grouped by their key.

@@ -17,8 +17,9 @@ namespace {
 
 // DejaVu Sans carries every Hungarian letter (ő, ű), which many default fonts lack.
 constexpr auto kFontFamily = "DejaVu Sans";
-constexpr double kBandGapMm = 3;
 constexpr double kPaddingMm = 2;
+constexpr double kCellPaddingMm = 0.7;
+constexpr double kGridRuleMm = 0.2;
 constexpr double kColumnGapMm = 6;
 constexpr double kLabelGapMm = 2;
 constexpr double kSignRoomMm = 12;
@@ -63,6 +64,8 @@ public:
                               [&](const SignatureLine& b) { return Signature(b, top, paint); },
                               [&](const Spacer& b) { return Mm(b.heightMm); },
                               [&](const FieldGrid& b) { return Grid(b, top, paint); },
+                              [&](const TableBand& b) { return Table(b, top, paint); },
+                              [&](const PageBreak&) { return 0.0; },
                           },
                           band);
     }
@@ -211,6 +214,72 @@ private:
         return y - top;
     }
 
+    // A ruled cell from `left` to `right` whose text starts at `y`; returns the text's height with
+    // the cell's padding.
+    double Cell(const QString& text, double left, double right, double y, Align align, bool paint) {
+        const double pad = Mm(kCellPaddingMm);
+        return Line(text, {left + pad, y + pad, right - left - 2 * pad, 0}, ToQt(align), paint) +
+               2 * pad;
+    }
+
+    void Frame(double left, double right, double top, double height) {
+        p_.setPen(QPen(Qt::black, Mm(kGridRuleMm)));
+        p_.setBrush(Qt::NoBrush);
+        p_.drawRect(QRectF(left, top, right - left, height));
+    }
+
+    double Table(const TableBand& b, double top, bool paint) {
+        SetStyle(b.style);
+        const std::size_t n = b.columns.size();
+        double shares = 0;
+        for (const TableColumn& c : b.columns)
+            shares += c.share;
+        std::vector<double> x{0};
+        for (const TableColumn& c : b.columns)
+            x.push_back(x.back() + width_ * c.share / shares);
+        std::vector<bool> grouped(n, false);
+        double groupHeight = 0;
+        for (const TableGroup& g : b.groups) {
+            for (int i = g.first; i < g.first + g.count; ++i)
+                grouped[std::size_t(i)] = true;
+            groupHeight = std::max(groupHeight, Cell(g.header, x[std::size_t(g.first)],
+                                                     x[std::size_t(g.first + g.count)], top,
+                                                     Align::Center, false));
+        }
+        const bool headers = std::any_of(b.columns.begin(), b.columns.end(),
+                                         [](const TableColumn& c) { return !c.header.isEmpty(); });
+        double headerHeight = 0;
+        for (std::size_t i = 0; headers && i < n; ++i)
+            headerHeight = std::max(
+                headerHeight, Cell(b.columns[i].header, x[i], x[i + 1], top, Align::Center, false) -
+                                  (grouped[i] ? 0 : groupHeight));
+        if (paint) {
+            for (const TableGroup& g : b.groups) {
+                const double l = x[std::size_t(g.first)], r = x[std::size_t(g.first + g.count)];
+                Cell(g.header, l, r, top, Align::Center, true);
+                Frame(l, r, top, groupHeight);
+            }
+            for (std::size_t i = 0; headers && i < n; ++i) {
+                const double cellTop = grouped[i] ? top + groupHeight : top;
+                Cell(b.columns[i].header, x[i], x[i + 1], cellTop, Align::Center, true);
+                Frame(x[i], x[i + 1], cellTop, top + groupHeight + headerHeight - cellTop);
+            }
+        }
+        double y = top + groupHeight + headerHeight;
+        for (const QStringList& row : b.rows) {
+            double h = 0;
+            for (std::size_t i = 0; i < n; ++i)
+                h = std::max(
+                    h, Cell(row.value(qsizetype(i)), x[i], x[i + 1], y, b.columns[i].align, false));
+            for (std::size_t i = 0; paint && i < n; ++i) {
+                Cell(row.value(qsizetype(i)), x[i], x[i + 1], y, b.columns[i].align, true);
+                Frame(x[i], x[i + 1], y, h);
+            }
+            y += h;
+        }
+        return y - top;
+    }
+
     double Signature(const SignatureLine& b, double top, bool paint) {
         const double w = std::min(Mm(b.widthMm), width_);
         const double x = b.align == Align::Left    ? 0
@@ -243,12 +312,24 @@ void BandedReport::SetFooter(PageFooter footer) {
     footer_ = std::move(footer);
 }
 
+void BandedReport::SetBandGap(double mm) {
+    bandGapMm_ = mm;
+}
+
+void BandedReport::SetMargins(const QMarginsF& millimetres) {
+    margins_ = millimetres;
+}
+
 void BandedReport::SetPageHeader(QString header) {
     header_ = std::move(header);
 }
 
 void BandedReport::SetOrientation(QPageLayout::Orientation orientation) {
     orientation_ = orientation;
+}
+
+QPageLayout BandedReport::Layout() const {
+    return QPageLayout(QPageSize(QPageSize::A4), orientation_, margins_, QPageLayout::Millimeter);
 }
 
 QPageLayout BandedReport::PageLayout(QPageLayout::Orientation orientation) {
@@ -264,22 +345,25 @@ bool BandedReport::Render(QPagedPaintDevice& device) const {
     BandPainter bands(painter, device.width());
     const double footerHeight = bands.FooterHeight(footer_);
     const double bodyBottom =
-        footerHeight > 0 ? pageBottom - footerHeight - bands.Mm(kBandGapMm) : pageBottom;
+        footerHeight > 0 ? pageBottom - footerHeight - bands.Mm(bandGapMm_) : pageBottom;
     const double bodyTop = bands.HeaderHeight(header_);
     int page = 1;
     bands.Header(header_);
     double top = bodyTop;
     for (const auto& band : bands_) {
+        const bool pageBreak = std::holds_alternative<PageBreak>(band);
         const double h = bands.Draw(band, top, false);
-        if (top > bodyTop && top + h > bodyBottom) {
+        if (top > bodyTop && (pageBreak || top + h > bodyBottom)) {
             bands.Footer(footer_, pageBottom, page);
             device.newPage();
             ++page;
             bands.Header(header_);
             top = bodyTop;
         }
+        if (pageBreak)
+            continue;
         bands.Draw(band, top, true);
-        top += h + bands.Mm(kBandGapMm);
+        top += h + bands.Mm(bandGapMm_);
     }
     bands.Footer(footer_, pageBottom, page);
     return painter.end();

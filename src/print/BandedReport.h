@@ -56,6 +56,31 @@ struct Spacer {
     double heightMm = 0;
 };
 
+// A grid with ruled cells: a header row (left out when every header is empty), optional headers
+// spanning several columns above it, then the rows. Column widths are shares of the page width;
+// a cell's text wraps within it.
+struct TableColumn {
+    QString header{};
+    double share = 1;
+    Align align = Align::Right;
+};
+
+struct TableGroup {
+    QString header{};
+    int first = 0; // the first column it spans
+    int count = 1;
+};
+
+struct TableBand {
+    std::vector<TableColumn> columns{};
+    std::vector<TableGroup> groups{};
+    std::vector<QStringList> rows{}; // a text per column; a row may be shorter
+    TextStyle style{8, false};
+};
+
+// The bands after it start on a new page.
+struct PageBreak {};
+
 // Cells of a small label over its value in `columns` equal columns, filled row by row, with a
 // rule beneath: one record of a list.
 struct FieldGrid {
@@ -63,7 +88,8 @@ struct FieldGrid {
     int columns = 6;
 };
 
-using Band = std::variant<TextBand, ColumnsBand, FieldBlock, SignatureLine, Spacer, FieldGrid>;
+using Band = std::variant<TextBand, ColumnsBand, FieldBlock, SignatureLine, Spacer, FieldGrid,
+                          TableBand, PageBreak>;
 
 // Painted at the bottom of every page. `pageNumber`, when given, is painted on the right with
 // "%1" standing for the page's number; `note` is a line of small text beneath.
@@ -83,11 +109,15 @@ public:
     // A line painted at the top of every page.
     void SetPageHeader(QString header);
     void SetOrientation(QPageLayout::Orientation orientation);
+    // The page's margins in millimetres; 10 on every side unless set.
+    void SetMargins(const QMarginsF& millimetres);
+    // The room between bands; 3 mm unless set.
+    void SetBandGap(double mm);
 
     // A4 with 10 mm margins on every side.
     static QPageLayout PageLayout(QPageLayout::Orientation orientation = QPageLayout::Portrait);
-    // This report's page: PageLayout() in its orientation.
-    QPageLayout Layout() const { return PageLayout(orientation_); }
+    // This report's page: A4 in its orientation with its margins.
+    QPageLayout Layout() const;
 
     // Paints every page onto a device whose page layout is already set. False when the device
     // cannot be painted on.
@@ -103,6 +133,8 @@ private:
     PageFooter footer_;
     QString header_;
     QPageLayout::Orientation orientation_ = QPageLayout::Portrait;
+    QMarginsF margins_{10, 10, 10, 10};
+    double bandGapMm_ = 3;
 };
 
 } // namespace dornave::print

@@ -147,8 +147,8 @@ TEST_F(Cli, EveryCommandAndTheProgramAnswerHelpAndTheProgramItsVersion) {
 
 TEST_F(Cli, WrongUsageNamesTheCommandsUsage) {
     const QString programUsage = "Használat: dornave-cli [--db FÁJL] PARANCS [ARGUMENTUMOK]\n"
-                                 "Parancsok: amounts check import-dos info init list report "
-                                 "takeover\n";
+                                 "Parancsok: amounts check import-dos info init list print "
+                                 "report takeover\n";
     const struct {
         QStringList args;
         QString usage;
@@ -159,7 +159,7 @@ TEST_F(Cli, WrongUsageNamesTheCommandsUsage) {
         {{"init", "--db", "x.db"}, "Használat: dornave-cli [--db FÁJL] init\n"},
         {{"check", "incapacity", "--all", "2023", "1", "1"},
          "Használat: dornave-cli [--db FÁJL] check incapacity|csed|gyed "
-         "(ÉV NEGYEDÉV SORSZÁM | --all)\n"},
+         "(ÉV NEGYEDÉV SORSZÁM | --all) | monthly (ÉÉÉÉHH JOGVISZONY | --all)\n"},
         {{"report", "--year", "2023", "--year", "2024", "--quarter", "1", "--dest", "."},
          "Használat: dornave-cli [--db FÁJL] report --year ÉV (--quarter NEGYED | --month HÓ) "
          "--dest MAPPA [--overwrite] [--close-empty yes|no] [--letters MAPPA]\n"},

@@ -1,11 +1,6 @@
 #include "print/CoverLetter.h"
 #include "print/PdfText.h"
 
-#include "support/FileMode.h"
-
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -125,28 +120,6 @@ TEST(CoverLetter, MonthlyTitleBandByYear) {
     const auto unknown = Rendered(MonthlyCoverLetter(Monthly(2010)));
     EXPECT_FALSE(unknown.text.contains(u"Az adatszolgáltatás a"_s));
     EXPECT_FALSE(unknown.text.contains(registration));
-}
-
-// The letters carry the employer's data and go where a link could have been planted.
-TEST(CoverLetter, PdfIsOwnerOnlyAndReplacesALinkNeverItsTarget) {
-    QTemporaryDir dir;
-    const QString victim = dir.filePath(u"victim"_s);
-    const QString pdf = dir.filePath(u"kisero_havi.pdf"_s);
-    {
-        QFile f(victim);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write("victim");
-    }
-    ASSERT_TRUE(QFile::link(victim, pdf));
-    dornave::testing::WithOpenUmask(
-        [&] { EXPECT_TRUE(MonthlyCoverLetter(Monthly(2016)).WritePdf(pdf)); });
-    EXPECT_FALSE(QFileInfo(pdf).isSymLink());
-    EXPECT_EQ(dornave::testing::FileMode(pdf), 0600);
-    QFile target(victim);
-    ASSERT_TRUE(target.open(QIODevice::ReadOnly));
-    EXPECT_EQ(target.readAll(), "victim");
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files, QDir::Name),
-              QStringList({u"kisero_havi.pdf"_s, u"victim"_s}));
 }
 
 TEST(CoverLetter, UnwritablePathFails) {

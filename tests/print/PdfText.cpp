@@ -22,11 +22,14 @@ QString Run(const QString& program, const QStringList& args) {
 
 } // namespace
 
-PdfContent Rendered(const BandedReport& report) {
+PdfContent Rendered(const BandedReport& report, Reading reading) {
     QTemporaryDir dir;
     const QString pdf = dir.filePath(u"report.pdf"_s);
     EXPECT_TRUE(report.WritePdf(pdf));
-    QString text = Run(u"pdftotext"_s, {u"-enc"_s, u"UTF-8"_s, pdf, u"-"_s});
+    QStringList args{u"-enc"_s, u"UTF-8"_s, pdf, u"-"_s};
+    if (reading == Reading::Drawn)
+        args.prepend(u"-raw"_s);
+    QString text = Run(u"pdftotext"_s, args);
     text.replace(QRegularExpression(u"\\s+"_s), u" "_s);
     const QString info = Run(u"pdfinfo"_s, {pdf});
     const auto pages = QRegularExpression(u"Pages:\\s+(\\d+)"_s).match(info);

@@ -15,8 +15,12 @@ struct PdfContent {
     bool a4 = false;
 };
 
+// How the text is read: in the page's reading order, or in the order it was drawn (a form whose
+// indented captions a reader would otherwise split into columns).
+enum class Reading { Flow, Drawn };
+
 // Writes the report to a PDF in a temporary folder and reads it back with poppler's tools.
-PdfContent Rendered(const BandedReport& report);
+PdfContent Rendered(const BandedReport& report, Reading reading = Reading::Flow);
 
 void ExpectTexts(const PdfContent& pdf, const QStringList& texts);
 

@@ -14,6 +14,7 @@
 #include "ui/incapacity/IncapacityWindows.h"
 #include "ui/lists/Timp.h"
 #include "ui/lists/Tlistazo.h"
+#include "ui/monthly/MonthlyWindows.h"
 #include "ui/report/Tkuldes.h"
 
 #include <QTimer>
@@ -59,6 +60,13 @@ AppWindows::AppWindows(store::Database& db)
             EnterChildcareRecords(db_, kind, period, menu_.get());
         });
     connectReportWindow([this] { OpenReportRun(db_, menu_.get()); });
+    connectMonthlyItem(Item::HaviFelvitel,
+                       [this] { OpenMonthSelection(db_, QStringLiteral("0"), menu_.get()); });
+    connectMonthlyItem(Item::HaviModositas,
+                       [this] { OpenMonthSelection(db_, QStringLiteral("1"), menu_.get()); });
+    connectItem(Item::HaviEllenorzoLista, [this] { ShowMonthlyStatistics(db_, menu_.get()); });
+    connectItem(Item::HaviNyomtatvany, [this] { PrintMonthlyForm(db_, menu_.get()); });
+    connectItem(Item::HaviLetszam, [this] { ShowHeadcountComparison(db_, menu_.get()); });
     connectItem(Item::Kimutatas, [this] { listWindow().browse(); });
     connectImportWindow([this] { Timp(db_, menu_.get()).exec(); });
     updateEntryItems();

@@ -5,6 +5,7 @@
 #include "domain/childcare/EntryFieldRules.h"
 #include "domain/childcare/RecordCheck.h"
 #include "store/ChildcareRecords.h"
+#include "store/QtText.h"
 
 #include <QJsonArray>
 
@@ -15,16 +16,12 @@ namespace {
 namespace dc = domain::childcare;
 
 QJsonArray Strings(const std::vector<std::string>& texts) {
-    QJsonArray array;
-    for (const std::string& text : texts)
-        array.append(QString::fromStdString(text));
-    return array;
+    return QJsonArray::fromStringList(ToQStringList(texts));
 }
 
 JsonObject VerdictJson(const dc::FieldOutcome& outcome) {
-    const std::string_view name = dc::VerdictName(outcome.verdict);
     JsonObject json;
-    json.add(QStringLiteral("verdict"), QString::fromUtf8(name.data(), qsizetype(name.size())))
+    json.add(QStringLiteral("verdict"), ToQString(dc::VerdictName(outcome.verdict)))
         .add(QStringLiteral("messages"), Strings(outcome.messages));
     return json;
 }
@@ -42,7 +39,7 @@ bool ReportAmounts(const dc::ChildcareRecord& rec, JsonObject& json) {
     const dc::FieldOutcome whole = dc::OutcomeOf(dc::CheckWholePeriodAmount(rec));
     json.add(QStringLiteral("teljossz"), VerdictJson(whole));
     bool passed = !whole.refused();
-    if (rec.period.year < 2009) {
+    if (rec.key.ev < 2009) {
         const dc::FieldOutcome quarter = dc::OutcomeOf(dc::CheckQuarterAmount(rec));
         json.add(QStringLiteral("osszeg"), VerdictJson(quarter));
         passed = passed && !quarter.refused();
@@ -55,19 +52,19 @@ bool ReportAmounts(const dc::ChildcareRecord& rec, JsonObject& json) {
 } // namespace
 
 bool CheckCsed(store::Database&, const store::Row& row, JsonObject& json) {
-    return ReportCheck(store::LoadChildcareRecord(row, dc::ChildcareKind::Csed), json);
+    return ReportCheck(store::ChildcareRecordFromRow(row, dc::ChildcareKind::Csed), json);
 }
 
 bool CheckGyed(store::Database&, const store::Row& row, JsonObject& json) {
-    return ReportCheck(store::LoadChildcareRecord(row, dc::ChildcareKind::Gyed), json);
+    return ReportCheck(store::ChildcareRecordFromRow(row, dc::ChildcareKind::Gyed), json);
 }
 
 bool CsedAmounts(store::Database&, const store::Row& row, JsonObject& json) {
-    return ReportAmounts(store::LoadChildcareRecord(row, dc::ChildcareKind::Csed), json);
+    return ReportAmounts(store::ChildcareRecordFromRow(row, dc::ChildcareKind::Csed), json);
 }
 
 bool GyedAmounts(store::Database&, const store::Row& row, JsonObject& json) {
-    return ReportAmounts(store::LoadChildcareRecord(row, dc::ChildcareKind::Gyed), json);
+    return ReportAmounts(store::ChildcareRecordFromRow(row, dc::ChildcareKind::Gyed), json);
 }
 
 } // namespace dornave::cli

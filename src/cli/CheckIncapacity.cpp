@@ -1,7 +1,8 @@
 #include "cli/CaseChecks.h"
 #include "domain/incapacity/ExpectedSickPay.h"
 #include "domain/incapacity/IncapacityCheck.h"
-#include "store/IncapacityRecordRow.h"
+#include "store/IncapacityRecords.h"
+#include "store/QtText.h"
 
 #include <QJsonArray>
 
@@ -10,10 +11,7 @@ namespace dornave::cli {
 namespace {
 
 QJsonArray Texts(const std::vector<std::string>& lines) {
-    QJsonArray array;
-    for (const std::string& line : lines)
-        array.append(QString::fromStdString(line));
-    return array;
+    return QJsonArray::fromStringList(ToQStringList(lines));
 }
 
 QJsonValue Amount(const std::optional<std::int64_t>& amount) {

@@ -13,7 +13,11 @@ store::StoreSettings SettingsFor(const CliContext& ctx) {
 }
 
 int ExitCodeFor(const store::StoreError& error) {
-    switch (error.reason()) {
+    return ExitCodeFor(error.reason());
+}
+
+int ExitCodeFor(store::StoreError::Reason reason) {
+    switch (reason) {
     case store::StoreError::Reason::Missing:
     case store::StoreError::Reason::NotADatabase:
     case store::StoreError::Reason::Damaged:

@@ -1,13 +1,13 @@
 #pragma once
 
 #include "cli/Cli.h"
+#include "store/StoreError.h"
 #include "store/StoreSettings.h"
 
 #include <optional>
 
 namespace dornave::store {
 class Database;
-class StoreError;
 } // namespace dornave::store
 
 namespace dornave::cli {
@@ -19,6 +19,7 @@ store::StoreSettings SettingsFor(const CliContext& ctx);
 // The exit status of a store failure: 2 for a missing, unreadable or damaged database, 1
 // otherwise.
 int ExitCodeFor(const store::StoreError& error);
+int ExitCodeFor(store::StoreError::Reason reason);
 
 // Opens the configured database. On failure the message goes to ctx.err and the exit status is
 // returned; nothing on success.

@@ -22,20 +22,14 @@ using domain::CaseKind;
 // The key of one case record on the command line.
 const char* const kCaseKey = "ÉV NEGYEDÉV SORSZÁM";
 
-struct Key {
-    QString ev;
-    QString negyed;
-    int sorszam = 0;
-};
-
-std::optional<Key> ParseKey(const QStringList& args) {
+std::optional<domain::RecordKey> ParseKey(const QStringList& args) {
     static const QRegularExpression year(QStringLiteral("^\\d{4}$"));
     static const QRegularExpression quarter(QStringLiteral("^[1-4]$"));
     static const QRegularExpression serial(QStringLiteral("^\\d{1,9}$"));
     if (args.size() != 3 || !year.match(args[0]).hasMatch() || !quarter.match(args[1]).hasMatch() ||
         !serial.match(args[2]).hasMatch())
         return std::nullopt;
-    return Key{args[0], args[1], args[2].toInt()};
+    return domain::RecordKey{args[0].toInt(), args[1].toInt(), args[2].toInt()};
 }
 
 bool InKeyOrder(const store::Row& a, const store::Row& b) {
@@ -62,9 +56,9 @@ int CheckAll(CliContext& ctx, store::Database& db, CaseKind kind, CaseCheck chec
     return allPassed ? kSuccess : kRefused;
 }
 
-int CheckOne(CliContext& ctx, store::Database& db, CaseKind kind, CaseCheck check, const Key& key) {
-    const QList<store::Row> rows =
-        store::CaseRepository(db, kind).find(key.ev, key.negyed, key.sorszam);
+int CheckOne(CliContext& ctx, store::Database& db, CaseKind kind, CaseCheck check,
+             const domain::RecordKey& key) {
+    const QList<store::Row> rows = store::CaseRepository(db, kind).find(key);
     if (rows.isEmpty()) {
         ctx.err << "Nincs ilyen tétel!\n";
         return kRefused;
@@ -78,7 +72,8 @@ int CheckOne(CliContext& ctx, store::Database& db, CaseKind kind, CaseCheck chec
 // One case record named by its key, or every record of the kind when the key is empty.
 template <CaseKind kKind, CaseCheck kCheck>
 int CheckCases(CliContext& ctx, const QStringList& keyArgs) {
-    const std::optional<Key> key = keyArgs.isEmpty() ? std::nullopt : ParseKey(keyArgs);
+    const std::optional<domain::RecordKey> key =
+        keyArgs.isEmpty() ? std::nullopt : ParseKey(keyArgs);
     if (!keyArgs.isEmpty() && !key)
         return ctx.usage();
     store::Database db;

@@ -28,12 +28,12 @@ int RunImportDos(CliContext& ctx) {
             return kSuccess;
         PrintMessage(ctx,
                      result.severity == store::DosImportResult::Severity::Information
-                         ? kCaptionInformacio
-                         : kCaptionHiba,
+                         ? domain::Caption::InformacioUpper
+                         : domain::Caption::Hiba,
                      result.message);
         return result.outcome == Outcome::Unreadable ? kUsage : kRefused;
     } catch (const store::StoreError& e) {
-        PrintMessage(ctx, kCaptionHiba, e.message());
+        PrintMessage(ctx, domain::Caption::Hiba, e.message());
         return ExitCodeFor(e);
     }
 }

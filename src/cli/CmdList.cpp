@@ -72,7 +72,7 @@ int RunList(CliContext& ctx) {
             *filter, domain::lists::ListOrder::None,
             [&ctx](const store::Row& row) { ctx.out << RowJson(row).text() << '\n'; });
     } catch (const store::StoreError& e) {
-        PrintMessage(ctx, kCaptionHiba, e.message());
+        PrintMessage(ctx, domain::Caption::Hiba, e.message());
         return ExitCodeFor(e);
     }
     return kSuccess;

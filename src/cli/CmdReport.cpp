@@ -4,6 +4,7 @@
 #include "files/ReportRun.h"
 #include "print/RunCoverLetters.h"
 #include "store/Database.h"
+#include "store/QtText.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -101,7 +102,7 @@ public:
 
 private:
     void print(Caption caption, const QString& text) {
-        const QString shown = files::CaptionText(caption);
+        const QString shown = ToQString(domain::CaptionText(caption));
         out_ << (shown.isEmpty() ? text : shown + QStringLiteral(": ") + text) << '\n';
         out_.flush();
     }

@@ -2,13 +2,10 @@
 #include "cli/Commands.h"
 #include "cli/Messages.h"
 #include "store/Database.h"
-#include "store/MonthlyRepository.h"
-#include "store/OlderDatabase.h"
-#include "store/PeriodLogRepository.h"
-#include "store/StoreError.h"
+#include "store/QtText.h"
 #include "store/TakeOver.h"
+#include "store/TakeOverRun.h"
 
-#include <memory>
 #include <optional>
 
 namespace dornave::cli {
@@ -35,72 +32,30 @@ std::optional<Arguments> Parse(const CliContext& ctx) {
     return Arguments{ctx.args.first(), *monthly == QLatin1String("yes")};
 }
 
-// The activation's take-over without its questions: the case data while the incapacity period
-// log is empty, then, when asked for, the monthly rows while the monthly table is empty.
-class Takeover {
+// The messages the window would show, one a line; the monthly question answered from --monthly.
+class PrintingTakeOverUi : public store::TakeOverUi {
 public:
-    Takeover(CliContext& ctx, store::Database& db) : ctx_(ctx), db_(db) {}
+    PrintingTakeOverUi(CliContext& ctx, const Arguments& args) : ctx_(ctx), args_(args) {}
 
-    int run(const Arguments& args) {
-        std::unique_ptr<store::OlderDatabase> older;
-        try {
-            older = store::OlderDatabase::Open(args.file, SettingsFor(ctx_).password);
-        } catch (const store::StoreError& e) {
-            PrintMessage(ctx_, kCaptionHiba, e.message());
-            return ExitCodeFor(e);
-        }
-        const bool caseStepDone = attempt([&] {
-            const bool monthlyHeld = store::MonthlyRepository(db_).count() > 0;
-            if (store::PeriodLogRepository(db_, domain::CaseKind::Incapacity).rowCount() == 0)
-                convertOlderDatabase(*older);
-            else
-                PrintMessage(ctx_, QString(),
-                             QStringLiteral("Az adatbázis időszaknaplója nem üres, az adatok nem "
-                                            "lettek importálva!"));
-            if (args.monthly && monthlyHeld)
-                PrintMessage(
-                    ctx_, QString(),
-                    QStringLiteral("Az adatbázisban már vannak havi adatok, a havi adatok nem "
-                                   "lettek importálva!"));
-        });
-        if (caseStepDone && args.monthly)
-            attempt([&] {
-                if (store::ConvertOlderMonthlyData(db_, *older) > 0)
-                    copied_ = true;
-            });
-        return copied_ ? kSuccess : kRefused;
+    QString chooseFile(Step) override { return args_.file; }
+    void inform(Caption caption, const QString& text) override {
+        PrintMessage(ctx_, caption, text);
+    }
+    bool ask(Caption, const QString&) override { return args_.monthly; }
+    void showProgress(int done, int) override {
+        if (done == 0)
+            PrintMessage(ctx_, store::kConversionCaption, store::kConversionText);
+    }
+    void hideProgress() override {}
+    void caseDataTaken() override {}
+    void monthlyDataHeld() override {
+        if (args_.monthly)
+            inform(Caption::None, store::kMonthlyDataHeld);
     }
 
 private:
-    void convertOlderDatabase(const store::OlderDatabase& older) {
-        const store::TakeOverResult result =
-            store::ConvertOlderDatabase(db_, older, [this](int done, int) {
-                if (done == 0)
-                    PrintMessage(ctx_, store::kConversionCaption, store::kConversionText);
-            });
-        if (!result.copied())
-            PrintMessage(ctx_,
-                         result.outcome == store::TakeOverResult::Outcome::WrongVersion
-                             ? QString()
-                             : kCaptionHiba,
-                         result.message());
-        copied_ = result.copied();
-    }
-
-    // A failure is reported as the window reports it and ends the take-over, as in the window.
-    template <typename Step> bool attempt(Step step) {
-        try {
-            step();
-            return true;
-        } catch (const store::StoreError& e) {
-            PrintMessage(ctx_, kCaptionHiba, e.message());
-            return false;
-        }
-    }
-
     CliContext& ctx_;
-    store::Database& db_;
-    bool copied_ = false;
+    const Arguments& args_;
 };
 
 // Takes the data of an older database over into the configured one, printing the messages the
@@ -113,7 +68,12 @@ int RunTakeover(CliContext& ctx) {
     store::Database db;
     if (const auto failed = OpenDatabase(ctx, db))
         return *failed;
-    return Takeover(ctx, db).run(*args);
+    PrintingTakeOverUi ui(ctx, *args);
+    const store::TakeOverRunResult result =
+        store::TakeOverRun(db, SettingsFor(ctx).password, ui).run();
+    if (result.copied)
+        return kSuccess;
+    return result.failure ? ExitCodeFor(*result.failure) : kRefused;
 }
 
 } // namespace

@@ -1,12 +1,10 @@
 #pragma once
 
 #include "cli/Cli.h"
+#include "domain/common/Caption.h"
+#include "store/QtText.h"
 
 namespace dornave::cli {
-
-// The captions of the windows' message boxes, as the commands print them.
-inline const QString kCaptionHiba = QStringLiteral("HIBA");
-inline const QString kCaptionInformacio = QStringLiteral("INFORMÁCIÓ");
 
 // A message as the window would show it, on one line: "CAPTION: text", or the text alone
 // without a caption.
@@ -15,6 +13,10 @@ inline void PrintMessage(CliContext& ctx, const QString& caption, QString text) 
     if (!caption.isEmpty())
         ctx.out << caption << ": ";
     ctx.out << text << '\n';
+}
+
+inline void PrintMessage(CliContext& ctx, domain::Caption caption, const QString& text) {
+    PrintMessage(ctx, ToQString(domain::CaptionText(caption)), text);
 }
 
 } // namespace dornave::cli

@@ -8,6 +8,7 @@
 #include "store/Database.h"
 #include "store/MasterDataRepository.h"
 #include "store/MonthlyRepository.h"
+#include "store/QtText.h"
 #include "store/RunLock.h"
 #include "store/StoreError.h"
 
@@ -28,25 +29,7 @@ qint64 VolumeFreeSpace(const QString& folder) {
     return QStorageInfo(folder).bytesAvailable();
 }
 
-QString Utf8(const std::string& s) {
-    return QString::fromStdString(s);
-}
-
 } // namespace
-
-QString CaptionText(Caption caption) {
-    switch (caption) {
-    case Caption::Informacio:
-        return QStringLiteral("Információ");
-    case Caption::Hiba:
-        return QStringLiteral("HIBA");
-    case Caption::Kerdes:
-        return QStringLiteral("KÉRDÉS");
-    case Caption::None:
-        break;
-    }
-    return {};
-}
 
 ReportRun::ReportRun(store::Database& db, QString workingDir, ReportRunUi& ui)
     : db_(db), workingDir_(std::move(workingDir)), ui_(ui), freeSpace_(VolumeFreeSpace) {
@@ -108,7 +91,7 @@ bool ReportRun::readEmployer(int year) {
         error = RenderError{"torzs", "nyilv_szam", domain::report::RenderFault::NotNumber, 10,
                             employer_.nyilv_szam};
     if (error) {
-        refuse(Utf8(error->Message()));
+        refuse(ToQString(error->Message()));
         return false;
     }
     return true;
@@ -133,7 +116,7 @@ std::optional<ReportRun::MonthlyFiles> ReportRun::renderMonthlyFiles(int year, i
     for (std::size_t c = 0; c < files.size(); ++c) {
         auto rendered = domain::report::RenderMonthlyFile(year, employer_, rows[c]);
         if (!rendered.ok()) {
-            refuse(Utf8(rendered.error().Message()));
+            refuse(ToQString(rendered.error().Message()));
             return std::nullopt;
         }
         files[c] = rendered.value();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "domain/common/Caption.h"
 #include "domain/common/CaseKind.h"
 #include "domain/report/Renderer.h"
 #include "domain/report/ReportRow.h"
@@ -30,7 +31,7 @@ inline constexpr QStringView kCoverLetterQuestion = u"KÍSÉRŐLEVELET NYOMTAT?"
 // the command line prints every message and answers from its options.
 class ReportRunUi {
 public:
-    enum class Caption { Informacio, Hiba, Kerdes, None };
+    using Caption = domain::Caption;
 
     virtual ~ReportRunUi() = default;
     virtual void inform(Caption caption, const QString& text) = 0;
@@ -38,9 +39,6 @@ public:
     virtual void showProgress(qint64 done, qint64 total) = 0;
     virtual void hideProgress() = 0;
 };
-
-// "Információ", "HIBA", "KÉRDÉS"; empty for a plain message.
-QString CaptionText(ReportRunUi::Caption caption);
 
 enum class ReportType { Monthly, Quarterly };
 

@@ -69,6 +69,22 @@ std::optional<int> OptionalInt(const QVariant& v) {
 
 } // namespace
 
+QVariantList KeyValues(const domain::RecordKey& key) {
+    return {QString::number(key.ev), QString::number(key.negyed), key.sorszam};
+}
+
+QVariantMap KeyColumns(const domain::RecordKey& key) {
+    const QVariantList values = KeyValues(key);
+    return {{QStringLiteral("ev"), values[0]},
+            {QStringLiteral("negyed"), values[1]},
+            {QStringLiteral("sorszam"), values[2]}};
+}
+
+domain::RecordKey KeyOf(const Row& row) {
+    return {row.value(QStringLiteral("ev")).toInt(), row.value(QStringLiteral("negyed")).toInt(),
+            row.value(QStringLiteral("sorszam")).toInt()};
+}
+
 CaseRepository::CaseRepository(Database& db, CaseKind kind) : db_(db), kind_(kind) {
     const CaseTables t = TablesFor(kind);
     cases_ = t.cases;
@@ -88,9 +104,9 @@ void CaseRepository::append(const QVariantMap& values) {
     InsertRow(db_, cases_, values);
 }
 
-QList<Row> CaseRepository::find(const QString& ev, const QString& negyed, int sorszam) const {
+QList<Row> CaseRepository::find(const domain::RecordKey& key) const {
     return select(QStringLiteral("SELECT * FROM %1 WHERE %2 ORDER BY rowid").arg(cases_, kKey),
-                  {ev, negyed, sorszam});
+                  KeyValues(key));
 }
 
 QList<Row> CaseRepository::findByYearSerial(const QString& ev, int sorszam) const {
@@ -99,14 +115,12 @@ QList<Row> CaseRepository::findByYearSerial(const QString& ev, int sorszam) cons
         {ev, sorszam});
 }
 
-int CaseRepository::update(const QString& ev, const QString& negyed, int sorszam,
-                           const QVariantMap& values) {
-    return UpdateRows(db_, cases_, values, kKey, {ev, negyed, sorszam});
+int CaseRepository::update(const domain::RecordKey& key, const QVariantMap& values) {
+    return UpdateRows(db_, cases_, values, kKey, KeyValues(key));
 }
 
-int CaseRepository::remove(const QString& ev, const QString& negyed, int sorszam) {
-    return db_
-        .exec(QStringLiteral("DELETE FROM %1 WHERE %2").arg(cases_, kKey), {ev, negyed, sorszam})
+int CaseRepository::remove(const domain::RecordKey& key) {
+    return db_.exec(QStringLiteral("DELETE FROM %1 WHERE %2").arg(cases_, kKey), KeyValues(key))
         .numRowsAffected();
 }
 
@@ -141,12 +155,11 @@ void CaseRepository::qFloppy(const QString& ev, const QString& negyed,
         each(q.record());
 }
 
-std::optional<Row> CaseRepository::qKorr_kiir(const QString& ev, const QString& negyed,
-                                              int sorszam) const {
+std::optional<Row> CaseRepository::qKorr_kiir(const domain::RecordKey& key) const {
     return FirstRow(
         db_.exec(QStringLiteral("SELECT %1 FROM %2 WHERE %3 ORDER BY rowid")
                      .arg(DeletionColumns(kind_).join(QLatin1String(", ")), cases_, kKey),
-                 {ev, negyed, sorszam}));
+                 KeyValues(key)));
 }
 
 QList<Row> CaseRepository::tajnev(const QString& taj) const {
@@ -238,11 +251,11 @@ int CaseRepository::correctionCount(const QString& k_ev, const QString& k_nev) c
         .toInt();
 }
 
-int CaseRepository::qKorr_uj(const QString& ev, const QString& negyed, int sorszam) const {
+int CaseRepository::qKorr_uj(const domain::RecordKey& key) const {
     return db_
         .scalar(QStringLiteral("SELECT count(*) AS menny FROM %1 WHERE %2")
                     .arg(corrections_, kEntryKey),
-                {ev, negyed, sorszam})
+                KeyValues(key))
         .toInt();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "domain/common/CaseKind.h"
+#include "domain/common/CaseRecord.h"
 #include "store/Rows.h"
 
 #include <QString>
@@ -13,6 +14,13 @@
 namespace dornave::store {
 
 class Database;
+
+// The key's values as the store binds them: `ev` and `negyed` as texts, `sorszam` a number.
+QVariantList KeyValues(const domain::RecordKey& key);
+// The key's columns of a row.
+QVariantMap KeyColumns(const domain::RecordKey& key);
+// The key of a stored row; 0 where a value cannot be read.
+domain::RecordKey KeyOf(const Row& row);
 
 // A correction entry: the withdrawn record (ev, negyed, sorszam) and the period in which the
 // correction was made (k_ev, k_nev).
@@ -39,11 +47,11 @@ public:
     // --- case records (tTetelek, tttetelek, tgtetelek) ---
     // Appends a complete row; columns missing from `values` are NULL, unknown names refused.
     void append(const QVariantMap& values);
-    QList<Row> find(const QString& ev, const QString& negyed, int sorszam) const;
+    QList<Row> find(const domain::RecordKey& key) const;
     QList<Row> findByYearSerial(const QString& ev, int sorszam) const;
     // Sets the named columns of the record(s) with that key; the rows changed.
-    int update(const QString& ev, const QString& negyed, int sorszam, const QVariantMap& values);
-    int remove(const QString& ev, const QString& negyed, int sorszam);
+    int update(const domain::RecordKey& key, const QVariantMap& values);
+    int remove(const domain::RecordKey& key);
     QList<Row> all() const; // stored order
     int count() const;
     int count(const QString& ev, const QString& negyed) const; // the records of a quarter
@@ -54,7 +62,7 @@ public:
     void qFloppy(const QString& ev, const QString& negyed,
                  const std::function<void(const Row&)>& each) const;
     // qKorr_kiir, qtKorr_kiir, qgKorr_kiir: one record with the deletion record's column list.
-    std::optional<Row> qKorr_kiir(const QString& ev, const QString& negyed, int sorszam) const;
+    std::optional<Row> qKorr_kiir(const domain::RecordKey& key) const;
     // tajnev, ttajnev, gtajnev: a person's records, newest first (ev, negyed, sorszam, nev,
     // [nem,] szul_dat; the CSED kind has no nem).
     QList<Row> tajnev(const QString& taj) const;
@@ -91,7 +99,7 @@ public:
     // The number of entries made in a period.
     int correctionCount(const QString& k_ev, const QString& k_nev) const;
     // qKorr_uj, qtKorr_uj, qgKorr_uj: the number of entries of one record.
-    int qKorr_uj(const QString& ev, const QString& negyed, int sorszam) const;
+    int qKorr_uj(const domain::RecordKey& key) const;
     // floppy_ok, floppyt_ok, floppyg_ok: entries whose own `ev` is the year and whose `k_nev` is
     // the quarter flagged as reported (the entry's `ev`, not `k_ev`, as the report run has it).
     int floppy_ok(const QString& ev, const QString& negyed);

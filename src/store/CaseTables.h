@@ -1,6 +1,7 @@
 #pragma once
 
 #include "domain/common/CaseKind.h"
+#include "store/QtText.h"
 
 #include <QString>
 
@@ -13,16 +14,12 @@ struct CaseTables {
 
 inline CaseTables TablesFor(domain::CaseKind kind) {
     const auto t = domain::TablesOf(kind);
-    const auto q = [](std::string_view s) {
-        return QString::fromLatin1(s.data(), qsizetype(s.size()));
-    };
-    return {q(t.cases), q(t.corrections), q(t.log), q(t.list)};
+    return {ToQString(t.cases), ToQString(t.corrections), ToQString(t.log), ToQString(t.list)};
 }
 
 // "Keresőképtelen", "CSED", "GYED, ÖFD".
 inline QString DisplayNameOf(domain::CaseKind kind) {
-    const std::string_view name = domain::DisplayName(kind);
-    return QString::fromUtf8(name.data(), qsizetype(name.size()));
+    return ToQString(domain::DisplayName(kind));
 }
 
 } // namespace dornave::store

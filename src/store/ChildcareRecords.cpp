@@ -6,14 +6,15 @@
 #include "domain/childcare/RecordCheck.h"
 #include "domain/common/DateText.h"
 #include "store/CaseRepository.h"
-#include "store/PeriodLogRepository.h"
+#include "store/QtText.h"
+#include "store/RecordColumns.h"
 #include "store/StoreError.h"
-#include "store/Transaction.h"
 
 #include <QDate>
 
 namespace dornave::store {
 
+using domain::childcare::CaseKindOf;
 using domain::childcare::ChildcareKind;
 using domain::childcare::ChildcareRecord;
 
@@ -30,70 +31,48 @@ KindColumns ColumnsOf(ChildcareKind kind) {
     return {"gyedfk", "gyedfv", "gyes", "visszaossz", "nem"};
 }
 
-std::string Text(const Row& row, const QString& column) {
-    return row.value(column).toString().toStdString();
-}
-
-std::string DateTextOf(const Row& row, const QString& column) {
-    const QDate date = QDate::fromString(row.value(column).toString(), Qt::ISODate);
-    if (!date.isValid())
-        return domain::DateText(std::nullopt);
-    using namespace std::chrono;
-    return domain::DateText(
-        domain::Date{year{date.year()}, month{unsigned(date.month())}, day{unsigned(date.day())}});
-}
-
-std::string DailyBaseOf(const Row& row, const QString& column) {
-    const QVariant stored = row.value(column);
-    if (stored.isNull())
-        return domain::childcare::kZeroDailyBase;
-    return domain::childcare::ShownDailyBase(stored.toString().toStdString());
-}
-
 [[noreturn]] void Refuse(const QString& message) {
     throw StoreError(StoreError::Reason::Refused, message);
 }
 
 QVariant DateValue(const std::string& text, const QString& column, bool optional) {
-    if (domain::childcare::IsBlankDateText(text)) {
+    if (domain::IsBlankDateText(text)) {
         if (optional)
             return QVariant();
         Refuse(QStringLiteral("Hiányzó dátum: %1").arg(column));
     }
-    const std::optional<domain::Date> date = domain::childcare::ReadDate(text);
+    const std::optional<QDate> date = DateOf(text);
     if (!date)
         Refuse(QStringLiteral("Hibás dátum: %1").arg(column));
-    return QDate(int(date->year()), unsigned(date->month()), unsigned(date->day()));
+    return *date;
 }
 
 QVariant DailyBaseValue(const std::string& shown) {
-    const std::optional<std::string> normalised = domain::childcare::NormalizeDailyBase(shown);
-    if (!normalised)
-        Refuse(QString::fromUtf8(domain::childcare::kDailyBaseStructureError));
-    return QString::fromStdString(domain::childcare::StoredDailyBase(*normalised));
-}
-
-QVariant OptionalText(const std::string& text) {
-    if (text.empty())
-        return QVariant();
-    return QString::fromStdString(text);
+    const std::optional<QString> stored = StoredDailyBaseOf(shown);
+    if (!stored)
+        Refuse(ToQString(domain::childcare::kDailyBaseStructureError));
+    return *stored;
 }
 
 QString Str(const std::string& text) {
-    return QString::fromStdString(text);
+    return ToQString(text);
+}
+
+std::string Text(const Row& row, const QString& column) {
+    return TextOf(row, column);
+}
+
+std::string DailyBaseOf(const Row& row, const QString& column) {
+    return DailyBaseTextOf(row, column, domain::kZeroDailyBase);
 }
 
 } // namespace
 
-domain::CaseKind CaseKindOf(ChildcareKind kind) {
-    return kind == ChildcareKind::Csed ? domain::CaseKind::Csed : domain::CaseKind::Gyed;
-}
-
-ChildcareRecord LoadChildcareRecord(const Row& row, ChildcareKind kind) {
+ChildcareRecord ChildcareRecordFromRow(const Row& row, ChildcareKind kind) {
     const KindColumns c = ColumnsOf(kind);
     ChildcareRecord rec;
     rec.kind = kind;
-    rec.period = {row.value("ev").toInt(), row.value("negyed").toInt()};
+    rec.key = KeyOf(row);
     rec.statusz = Text(row, "statusz");
     rec.taj = Text(row, "taj");
     rec.nev = Text(row, "nev");
@@ -134,7 +113,7 @@ QVariantMap ChildcareColumns(const ChildcareRecord& rec) {
     QVariantMap v;
     v["statusz"] = Str(rec.statusz);
     v["taj"] = Str(rec.taj);
-    v["nev"] = OptionalText(rec.nev);
+    v["nev"] = TextOrNull(rec.nev);
     v[c.nem] = Str(rec.nem);
     v["szul_dat"] = DateValue(rec.szul_dat, "szul_dat", false);
     v["bizt_jogv_tip"] = rec.bizt_jogv_tip ? QString::number(*rec.bizt_jogv_tip) : QString("");
@@ -159,26 +138,24 @@ QVariantMap ChildcareColumns(const ChildcareRecord& rec) {
         v["IKER"] = Str(rec.iker);
         v["MUNKAVK"] = DateValue(rec.munkavk, "MUNKAVK", true);
     }
+    v.insert(KeyColumns(rec.key));
     return v;
 }
 
-void AppendChildcareRecord(Database& db, const ChildcareRecord& rec, int sorszam) {
-    const domain::CaseKind kind = CaseKindOf(rec.kind);
-    QVariantMap values = ChildcareColumns(rec);
-    values["ev"] = QString::number(rec.period.year);
-    values["negyed"] = QString::number(rec.period.quarter);
-    values["sorszam"] = sorszam;
-    values["floppy"] = QStringLiteral("0");
-    Transaction transaction(db);
-    CaseRepository(db, kind).append(values);
-    PeriodLogRepository(db, kind).RecordStored();
-    transaction.commit();
+std::optional<ChildcareRecord> ChildcareRecords::find(const domain::RecordKey& key) const {
+    const QList<Row> rows = CaseRepository(db_, CaseKindOf(kind_)).find(key);
+    if (rows.isEmpty())
+        return std::nullopt;
+    return ChildcareRecordFromRow(rows.first(), kind_);
 }
 
-int UpdateChildcareRecord(Database& db, const ChildcareRecord& rec, int sorszam) {
-    return CaseRepository(db, CaseKindOf(rec.kind))
-        .update(QString::number(rec.period.year), QString::number(rec.period.quarter), sorszam,
-                ChildcareColumns(rec));
+void ChildcareRecords::append(const ChildcareRecord& rec) {
+    AppendNewRecord(db_, CaseKindOf(kind_), rec.key, ChildcareColumns(rec));
+}
+
+int ChildcareRecords::update(const ChildcareRecord& rec) {
+    return CaseRepository(db_, CaseKindOf(kind_))
+        .update(rec.key, WithoutKey(ChildcareColumns(rec)));
 }
 
 } // namespace dornave::store

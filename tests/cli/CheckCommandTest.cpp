@@ -1,7 +1,7 @@
 #include "domain/incapacity/IncapacityTestRecords.h"
 #include "store/CaseRepository.h"
 #include "store/Database.h"
-#include "store/IncapacityRecordRow.h"
+#include "store/IncapacityRecords.h"
 #include "store/Transaction.h"
 #include "support/CliRun.h"
 #include "support/DamagedPage.h"
@@ -27,7 +27,7 @@ protected:
         db.create(dir.filePath("stat7.db"), "pelmor");
         store::CaseRepository cases(db, domain::CaseKind::Incapacity);
         for (const IncapacityRecord& r : {SickPayCase(), Faulty2003(), TurningPassive()}) {
-            QVariantMap values = store::IncapacityRowValues(r);
+            QVariantMap values = store::IncapacityColumns(r);
             values.insert("floppy", "0");
             cases.append(values);
         }
@@ -35,9 +35,9 @@ protected:
 
     static IncapacityRecord Faulty2003() {
         IncapacityRecord r = SickPayCase();
-        r.ev = "2003";
-        r.negyed = "2";
-        r.sorszam = 7;
+        r.key.ev = 2003;
+        r.key.negyed = 2;
+        r.key.sorszam = 7;
         SetSpan(r, "2003.04.01", 20);
         r.hatvan = 20;
         r.akt_passz = 3;
@@ -47,8 +47,8 @@ protected:
     // E1 = 163000 and E2 = 168000 for 20 higher-rate, 10 lower-rate and 5 passive days.
     static IncapacityRecord TurningPassive() {
         IncapacityRecord r = SickPayCase();
-        r.ev = "2020";
-        r.sorszam = 3;
+        r.key.ev = 2020;
+        r.key.sorszam = 3;
         SetSpan(r, "2020.02.01", 30);
         r.hatvan = 10;
         r.hetven = 20;
@@ -97,17 +97,17 @@ TEST_F(CheckCommandTest, AmountsOfOneRecord) {
 // 19 386,67 a day binds.
 TEST_F(CheckCommandTest, AmountsOfA2025CaseGoByThatYearsCap) {
     IncapacityRecord r = SickPayCase();
-    r.ev = "2025";
-    r.sorszam = 1;
+    r.key.ev = 2025;
+    r.key.sorszam = 1;
     SetSpan(r, "2025.03.03", 10);
     r.hatvan = 0;
     r.hetven = 10;
-    r.tap_alap = 4000000;
+    r.tap_alap = BaseText(4000000);
     r.tp_osszeg = 193867;
     {
         store::Database db("cli-check-2025");
         db.open(dir.filePath("stat7.db"), "pelmor");
-        QVariantMap values = store::IncapacityRowValues(r);
+        QVariantMap values = store::IncapacityColumns(r);
         values.insert("floppy", "0");
         store::CaseRepository(db, domain::CaseKind::Incapacity).append(values);
     }
@@ -141,9 +141,9 @@ TEST_F(CheckCommandTest, ADamagedPageEndsTheListWithAMessageAndStatusTwo) {
         store::Transaction transaction(db);
         store::CaseRepository cases(db, domain::CaseKind::Incapacity);
         IncapacityRecord r = SickPayCase();
-        r.ev = "2024";
-        for (r.sorszam = 1; r.sorszam <= 400; ++r.sorszam) {
-            QVariantMap values = store::IncapacityRowValues(r);
+        r.key.ev = 2024;
+        for (r.key.sorszam = 1; r.key.sorszam <= 400; ++r.key.sorszam) {
+            QVariantMap values = store::IncapacityColumns(r);
             values.insert("floppy", "0");
             cases.append(values);
         }

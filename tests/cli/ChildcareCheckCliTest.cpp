@@ -1,3 +1,4 @@
+#include "domain/childcare/ChildcareTestRecords.h"
 #include "store/ChildcareRecords.h"
 #include "store/Database.h"
 #include "store/PeriodLogRepository.h"
@@ -15,22 +16,15 @@ namespace {
 
 using dornave::testing::CliRun;
 
-ChildcareRecord Csed(const char* birth, std::int64_t teljossz) {
-    ChildcareRecord rec;
-    rec.kind = ChildcareKind::Csed;
-    rec.period = {2023, 3};
-    rec.statusz = "1";
+// The valid CSED case moved to the third quarter.
+ChildcareRecord Csed(int sorszam, const char* birth, std::int64_t teljossz) {
+    ChildcareRecord rec = domain::testing::ValidCsed();
+    rec.key = {2023, 3, sorszam};
     rec.taj = "123456788";
-    rec.nem = "2";
     rec.szul_dat = birth;
-    rec.bizt_jogv_tip = 1;
-    rec.jogvisz = "1";
     rec.varhszul = "2023.07.20";
     rec.fk = "2023.07.01";
     rec.fv = "2023.09.30";
-    rec.ujra = "1";
-    rec.napalap = " 10000,00";
-    rec.jovtip = "1";
     rec.teljossz = teljossz;
     return rec;
 }
@@ -38,26 +32,17 @@ ChildcareRecord Csed(const char* birth, std::int64_t teljossz) {
 // A GYED case of the second quarter of 2008, when the quarterly amount was still reported:
 // three full months at 700 Ft a day.
 ChildcareRecord Gyed2008() {
-    ChildcareRecord rec;
-    rec.kind = ChildcareKind::Gyed;
-    rec.period = {2008, 2};
-    rec.statusz = "1";
+    ChildcareRecord rec = domain::testing::ValidGyed();
+    rec.key = {2008, 2, 1};
     rec.taj = "123456788";
-    rec.nem = "2";
     rec.szul_dat = "1980.01.01";
-    rec.bizt_jogv_tip = 1;
-    rec.jogvisz = "1";
     rec.gytaj = "111111110";
     rec.gyeszul = "2008.01.10";
     rec.fk = "2008.04.01";
     rec.fv = "2008.06.30";
-    rec.ujra = "1";
     rec.napalap = "  1000,00";
-    rec.jovtip = "1";
     rec.osszeg = 63700;
     rec.teljossz = 63700;
-    rec.extra = "1";
-    rec.iker = "2";
     return rec;
 }
 
@@ -70,9 +55,10 @@ protected:
         store::PeriodLogRepository(db, CaseKind::Csed).AppendPeriod("2023", 3, 0);
         store::PeriodLogRepository(db, CaseKind::Gyed).AppendPeriod("2008", 2, 0);
         // Stored out of key order: --all goes by the key.
-        store::AppendChildcareRecord(db, Csed("1960.12.31", 920000 - 181), 2);
-        store::AppendChildcareRecord(db, Csed("1990.05.05", 920000), 1);
-        store::AppendChildcareRecord(db, Gyed2008(), 1);
+        store::ChildcareRecords(db, ChildcareKind::Csed)
+            .append(Csed(2, "1960.12.31", 920000 - 181));
+        store::ChildcareRecords(db, ChildcareKind::Csed).append(Csed(1, "1990.05.05", 920000));
+        store::ChildcareRecords(db, ChildcareKind::Gyed).append(Gyed2008());
         db.close();
     }
 

@@ -3,6 +3,7 @@
 #include "domain/report/ExpectedRecordsForTest.h"
 #include "files/ReportRun.h"
 #include "files/ReportRunData.h"
+#include "store/QtText.h"
 #include "store/StoreTestSupport.h"
 
 #include <QDir>
@@ -25,7 +26,7 @@ public:
     qint64 progressTotal = 0;
 
     void inform(Caption caption, const QString& text) override {
-        shown << CaptionText(caption) + u'|' + text;
+        shown << ToQString(domain::CaptionText(caption)) + u'|' + text;
     }
     bool ask(Caption caption, const QString& text) override {
         inform(caption, text);

@@ -44,7 +44,7 @@ protected:
 TEST_P(Cases, AppendStoresACompleteRowAndRefusesUnknownColumns) {
     Add("2023", "1", 1,
         {{"taj", "123456788"}, {"szul_dat", QDate(1980, 1, 1)}, {"bizt_jogv_tip", "16"}});
-    const QList<Row> found = cases().find("2023", "1", 1);
+    const QList<Row> found = cases().find({2023, 1, 1});
     ASSERT_EQ(found.size(), 1);
     EXPECT_EQ(FieldNames(found[0]), [this] {
         QStringList lower;
@@ -64,11 +64,11 @@ TEST_P(Cases, AppendStoresACompleteRowAndRefusesUnknownColumns) {
 TEST_P(Cases, UpdateAndRemoveActOnTheKeyedRecordOnly) {
     Add("2023", "1", 1);
     Add("2023", "2", 2);
-    EXPECT_EQ(cases().update("2023", "2", 2, {{"nev", "Kiss Ödön"}, {"floppy", "1"}}), 1);
-    EXPECT_EQ(cases().find("2023", "2", 2)[0].value("nev").toString(), "Kiss Ödön");
-    EXPECT_TRUE(cases().find("2023", "1", 1)[0].value("nev").isNull());
+    EXPECT_EQ(cases().update({2023, 2, 2}, {{"nev", "Kiss Ödön"}, {"floppy", "1"}}), 1);
+    EXPECT_EQ(cases().find({2023, 2, 2})[0].value("nev").toString(), "Kiss Ödön");
+    EXPECT_TRUE(cases().find({2023, 1, 1})[0].value("nev").isNull());
     EXPECT_EQ(cases().findByYearSerial("2023", 2).size(), 1);
-    EXPECT_EQ(cases().remove("2023", "1", 1), 1);
+    EXPECT_EQ(cases().remove({2023, 1, 1}), 1);
     EXPECT_EQ(Keys(cases().all()), QStringList{"2023/2/2"});
 }
 
@@ -88,10 +88,10 @@ TEST_P(Cases, ReportsFlagsAndRenumberingQueries) {
     EXPECT_FALSE(cases().qrendez3("2021"));
 
     EXPECT_EQ(cases().floppy2_ok("2023", "2"), 2);
-    EXPECT_EQ(cases().find("2023", "2", 5)[0].value("floppy").toString(), "1");
-    EXPECT_TRUE(cases().find("2023", "1", 4)[0].value("floppy").isNull());
+    EXPECT_EQ(cases().find({2023, 2, 5})[0].value("floppy").toString(), "1");
+    EXPECT_TRUE(cases().find({2023, 1, 4})[0].value("floppy").isNull());
     EXPECT_EQ(cases().tetelek_floppy("2023", "2"), 2);
-    EXPECT_EQ(cases().find("2023", "2", 6)[0].value("floppy").toString(), "0");
+    EXPECT_EQ(cases().find({2023, 2, 6})[0].value("floppy").toString(), "0");
 
     const QList<Row> perQuarter = cases().imp();
     ASSERT_EQ(perQuarter.size(), 3);
@@ -115,12 +115,12 @@ TEST_P(Cases, APersonsRecordsComeNewestFirst) {
 TEST_P(Cases, CorrectionEntriesKeepTheSerialAsTextAndCompareItAsANumber) {
     cases().appendCorrection({"2023", "1", 7, "0", "2023", "3"});
     EXPECT_EQ(cases().corrections()[0].value("sorszam").toString(), "7");
-    EXPECT_EQ(cases().qKorr_uj("2023", "1", 7), 1);
-    EXPECT_EQ(cases().qKorr_uj("2023", "1", 8), 0);
+    EXPECT_EQ(cases().qKorr_uj({2023, 1, 7}), 1);
+    EXPECT_EQ(cases().qKorr_uj({2023, 1, 8}), 0);
     // A serial written with a leading zero by an older program still matches.
     db.exec(QStringLiteral("INSERT INTO %1 VALUES ('2023', '2', '08', '0', '2023', '3')")
                 .arg(TablesFor(GetParam()).corrections));
-    EXPECT_EQ(cases().qKorr_uj("2023", "2", 8), 1);
+    EXPECT_EQ(cases().qKorr_uj({2023, 2, 8}), 1);
     EXPECT_EQ(cases().qKorrekcio("2023", "3").size(), 2);
     EXPECT_TRUE(cases().qKorrekcio("2023", "4").isEmpty());
 }
@@ -193,8 +193,8 @@ TEST(CaseColumns, ReportQueriesSelectTheColumnsOfEachKind) {
         SCOPED_TRACE(repo.table().toStdString());
         repo.append({{"ev", "2023"}, {"negyed", "1"}, {"sorszam", 1}, {"taj", "123456788"}});
         EXPECT_EQ(FieldNames(repo.qFloppy("2023", "1").value(0)), c.report);
-        EXPECT_EQ(FieldNames(*repo.qKorr_kiir("2023", "1", 1)), c.deletion);
+        EXPECT_EQ(FieldNames(*repo.qKorr_kiir({2023, 1, 1})), c.deletion);
         EXPECT_EQ(FieldNames(repo.tajnev("123456788").value(0)), c.person);
-        EXPECT_FALSE(repo.qKorr_kiir("2023", "1", 2));
+        EXPECT_FALSE(repo.qKorr_kiir({2023, 1, 2}));
     }
 }

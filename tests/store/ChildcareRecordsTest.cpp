@@ -8,16 +8,16 @@
 using namespace dornave;
 using namespace dornave::store;
 using domain::CaseKind;
+using domain::EntryMode;
 using domain::childcare::ChildcareKind;
 using domain::childcare::ChildcareRecord;
-using domain::childcare::EntryState;
 
 namespace {
 
 ChildcareRecord Gyed() {
     ChildcareRecord rec;
     rec.kind = ChildcareKind::Gyed;
-    rec.period = {2023, 4};
+    rec.key = {2023, 4, 7};
     rec.statusz = "2";
     rec.taj = "123456788";
     rec.nem = "2";
@@ -51,9 +51,9 @@ protected:
 };
 
 TEST_F(ChildcareRecordsTest, StoredRowsLoadAsTheFormOpensThemForModification) {
-    AppendChildcareRecord(db, Gyed(), 7);
+    ChildcareRecords(db, ChildcareKind::Gyed).append(Gyed());
     EXPECT_EQ(logSerial(), 7);
-    const QList<Row> rows = CaseRepository(db, CaseKind::Gyed).find("2023", "4", 7);
+    const QList<Row> rows = CaseRepository(db, CaseKind::Gyed).find({2023, 4, 7});
     ASSERT_EQ(rows.size(), 1);
     const Row& row = rows.first();
     EXPECT_TRUE(row.value("nev").isNull());
@@ -65,10 +65,10 @@ TEST_F(ChildcareRecordsTest, StoredRowsLoadAsTheFormOpensThemForModification) {
     EXPECT_EQ(row.value("vissza").toString(), "1");
     EXPECT_EQ(row.value("MUNKAVK").toString(), "2022-02-01");
 
-    const ChildcareRecord loaded = LoadChildcareRecord(row, ChildcareKind::Gyed);
-    EXPECT_EQ(loaded.state, EntryState::Modification);
-    EXPECT_EQ(loaded.period.year, 2023);
-    EXPECT_EQ(loaded.period.quarter, 4);
+    const ChildcareRecord loaded = ChildcareRecordFromRow(row, ChildcareKind::Gyed);
+    EXPECT_EQ(loaded.mode, EntryMode::Modification);
+    EXPECT_EQ(loaded.key.ev, 2023);
+    EXPECT_EQ(loaded.key.negyed, 4);
     EXPECT_EQ(loaded.nev, "");
     EXPECT_EQ(loaded.fk, "2023.03.01");
     EXPECT_EQ(loaded.fv, "    .  .  ");
@@ -87,12 +87,12 @@ TEST_F(ChildcareRecordsTest, StoredRowsLoadAsTheFormOpensThemForModification) {
     ChildcareRecord changed = loaded;
     changed.nev = "Nagy Anna";
     changed.fv = "2023.10.31";
-    EXPECT_EQ(UpdateChildcareRecord(db, changed, 7), 1);
-    const Row updated = CaseRepository(db, CaseKind::Gyed).find("2023", "4", 7).first();
+    EXPECT_EQ(ChildcareRecords(db, ChildcareKind::Gyed).update(changed), 1);
+    const Row updated = CaseRepository(db, CaseKind::Gyed).find({2023, 4, 7}).first();
     EXPECT_EQ(updated.value("nev").toString(), "Nagy Anna");
     EXPECT_EQ(updated.value("gyedfv").toString(), "2023-10-31");
     EXPECT_EQ(updated.value("floppy").toString(), "0");
-    EXPECT_EQ(LoadChildcareRecord(updated, ChildcareKind::Gyed).napok, 245);
+    EXPECT_EQ(ChildcareRecordFromRow(updated, ChildcareKind::Gyed).napok, 245);
     EXPECT_EQ(logSerial(), 7);
 }
 
@@ -108,11 +108,11 @@ TEST_F(ChildcareRecordsTest, FailedAppendLeavesTableAndLogAsTheyWere) {
     for (const Case& c : cases) {
         ChildcareRecord rec = Gyed();
         c.spoil(rec);
-        EXPECT_THROW(AppendChildcareRecord(db, rec, 7), StoreError) << c.name;
+        EXPECT_THROW(ChildcareRecords(db, ChildcareKind::Gyed).append(rec), StoreError) << c.name;
     }
     // No open period: the row appended first is rolled back.
     PeriodLogRepository(db, CaseKind::Gyed).naplo("2023", 4);
-    EXPECT_THROW(AppendChildcareRecord(db, Gyed(), 7), StoreError);
+    EXPECT_THROW(ChildcareRecords(db, ChildcareKind::Gyed).append(Gyed()), StoreError);
     EXPECT_EQ(CaseRepository(db, CaseKind::Gyed).count(), 0);
     EXPECT_EQ(PeriodLogRepository(db, CaseKind::Gyed).qell("2023", 4)->sorszam, 6);
 }

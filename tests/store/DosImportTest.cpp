@@ -61,14 +61,14 @@ TEST_F(DosImport, CarriesCasesAndDeletionsOverAndRebuildsThePeriodLog) {
                            "2006|2|2|Kiss Péter" + QString(40, u' ') + "|0",
                            "2006|2|3|O'Brien Mária" + QString(37, u' ') + "|0"}));
     // Columns as the DOS program exported them: blanks that mean nothing give NULL or "0".
-    EXPECT_EQ(Rows(cases().find("2005", "3", 102),
+    EXPECT_EQ(Rows(cases().find({2005, 3, 102}),
                    {"taj",         "nem",        "szul_dat",  "bizt_jogv_tip", "feor_kod",
                     "ker_kat",     "ker_kezd",   "ker_veg",   "betegszab",     "hatvan",
                     "szamf_ossz",  "akt_passz",  "passz_nap", "tap_jel",       "gy_taj",
                     "gy_szul_dat", "egyeb_jogv", "ell_tip",   "tap_alap",      "tp_osszeg"}),
               QStringList({"111111110|1|1965-01-01|16|NULL|2|2005-08-01|2005-08-10|0|10|80000|0|0|"
                            "0|NULL|NULL|1|2|     0.00|0"}));
-    EXPECT_EQ(Rows(cases().find("2005", "4", 104),
+    EXPECT_EQ(Rows(cases().find({2005, 4, 104}),
                    {"akt_passz", "passz_nap", "tap_jel", "gy_taj", "gy_szul_dat", "egyeb_jogv",
                     "ell_tip", "tap_alap", "tp_osszeg"}),
               QStringList({"2|3|2|444444440|2005-03-01|NULL|NULL|  1800.00|15000"}));
@@ -140,7 +140,7 @@ TEST_F(DosImport, IsRefusedWhileIncapacityRecordsOrTheirLogExist) {
     };
     cases().append({{"ev", "2020"}, {"negyed", "1"}, {"sorszam", 1}});
     refused();
-    cases().remove("2020", "1", 1);
+    cases().remove({2020, 1, 1});
     PeriodLogRepository(db, CaseKind::Incapacity).AppendPeriod("2020", 1, 0);
     refused();
 }

@@ -37,7 +37,7 @@ Exact CsedExpectedTotal(Filler base, Date start, Date end) {
 std::optional<CheckVerdict> CheckCsedWholePeriod(const ChildcareRecord& rec) {
     const std::optional<Date> start = ReadDate(rec.fk);
     const std::optional<Date> end =
-        rec.statusz == "2" ? QuarterEndDate(rec.period.year, rec.period.quarter) : ReadDate(rec.fv);
+        rec.statusz == "2" ? QuarterEndDate(rec.key.ev, rec.key.negyed) : ReadDate(rec.fv);
     const std::optional<Filler> base = DailyBaseValue(rec.napalap);
     if (!start || !end || !base)
         return std::nullopt;
@@ -90,15 +90,15 @@ CheckVerdict CheckWholeAgainstQuarter(const ChildcareRecord& rec) {
 }
 
 std::optional<CheckVerdict> CheckQuarterAmount(const ChildcareRecord& rec) {
-    if (rec.state == EntryState::Modification && rec.vissza)
+    if (rec.mode == EntryMode::Modification && rec.vissza)
         return CheckVerdict{};
     const std::optional<Date> start = ReadDate(rec.fk);
-    const std::optional<Date> quarterStart = QuarterStartDate(rec.period.year, rec.period.quarter);
-    std::optional<Date> quarterEnd = QuarterEndDate(rec.period.year, rec.period.quarter);
+    const std::optional<Date> quarterStart = QuarterStartDate(rec.key.ev, rec.key.negyed);
+    std::optional<Date> quarterEnd = QuarterEndDate(rec.key.ev, rec.key.negyed);
     const bool csedCorrection =
-        rec.kind == ChildcareKind::Csed && rec.state == EntryState::Correction && rec.corrected;
+        rec.kind == ChildcareKind::Csed && rec.mode == EntryMode::Correction && rec.corrected;
     if (csedCorrection)
-        quarterEnd = QuarterEndDate(rec.corrected->year, rec.corrected->quarter);
+        quarterEnd = QuarterEndDate(rec.corrected->ev, rec.corrected->negyed);
     const std::optional<Date> end = rec.napok != 0 ? ReadDate(rec.fv) : quarterEnd;
     if (!start || !quarterStart || !end)
         return std::nullopt;

@@ -72,7 +72,7 @@ CalculationModeOutcome LeaveCalculationMode(const ChildcareRecord& rec) {
         enapi23 = *before;
     }
     out.enapi23Enabled = enapi23;
-    if (mode == "3" && rec.period.year == 2011) {
+    if (mode == "3" && rec.key.ev == 2011) {
         const std::optional<bool> before = bornBeforeMay2010();
         if (!before)
             return out;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "domain/common/CaseKind.h"
+#include "domain/common/CaseRecord.h"
 #include "domain/common/Money.h"
 
 #include <cstdint>
@@ -13,13 +15,13 @@ enum class ChildcareKind {
     Gyed, // mode letter "G", table gyed_tetelek
 };
 
-// How the entry form was opened: "ADATBEVITEL", "MÓDOSÍTÁS" or "KORREKCIÓ".
-enum class EntryState { New, Modification, Correction };
-
-struct ReportPeriod {
-    int year = 0;    // ev
-    int quarter = 0; // negyed, 1..4
-};
+constexpr CaseKind CaseKindOf(ChildcareKind kind) {
+    return kind == ChildcareKind::Csed ? CaseKind::Csed : CaseKind::Gyed;
+}
+// CaseKind::Csed or CaseKind::Gyed.
+constexpr ChildcareKind ChildcareKindOf(CaseKind kind) {
+    return kind == CaseKind::Csed ? ChildcareKind::Csed : ChildcareKind::Gyed;
+}
 
 // The three daily-base limits that leaving the calculation-mode field with mode "4" sets; two
 // decimals, in fillér.
@@ -28,19 +30,16 @@ struct Mode4Limits {
     friend bool operator==(const Mode4Limits&, const Mode4Limits&) = default;
 };
 
-// The zero daily base as the form shows it.
-inline constexpr const char* kZeroDailyBase = "     0,00";
-
 // One CSED or GYED/ÖFD case as the entry form holds it. Members carry the column names; where the
 // two tables name a column differently the CSED name comes first in the comment. Texts are as
 // typed: dates "yyyy.mm.dd" (blank "" or "    .  .  "), daily bases in their nine-character form
 // ("  1425,00"; the stored form with a point reads the same), codes "" when nothing is chosen.
 struct ChildcareRecord {
     ChildcareKind kind = ChildcareKind::Csed;
-    EntryState state = EntryState::New;
-    ReportPeriod period;
-    // CSED correction entry: the period of the record being corrected.
-    std::optional<ReportPeriod> corrected;
+    EntryMode mode = EntryMode::New;
+    RecordKey key; // the report period (`ev`, `negyed`) and the serial shown
+    // CSED correction entry: the key of the record being corrected.
+    std::optional<RecordKey> corrected;
 
     std::string statusz; // "1" ended, "2" ongoing
     std::string taj;

@@ -82,7 +82,7 @@ std::optional<std::string_view> CalculationModeRefusal(const ChildcareRecord& re
     constexpr std::string_view kRefused = "Nem megengedett érték!";
     const std::string& mode = rec.jovtip;
     const std::string& start = rec.fk; // "yyyy.mm.dd" texts compare as their dates do
-    const int year = rec.period.year;
+    const int year = rec.key.ev;
     const bool gyed = IsGyed(rec);
     if (mode == "3" && rec.statusz == "2" && start <= "2012.01.01" && year == 2012 && gyed)
         return kRefused;
@@ -207,7 +207,7 @@ CheckVerdict CheckThirdDailyBase(const ChildcareRecord& rec) {
     if (DailyBaseValue(rec.napalap).value_or(0) >= base)
         Refuse(verdict, "A mező értéke nem lehet kisebb, vagy egyenlő, mint a napi alap (1) mezőé");
     const Filler limit = rec.mode4.value3;
-    if (rec.jovtip == "4" && (base > limit || (rec.period.year == 2010 && base >= limit)))
+    if (rec.jovtip == "4" && (base > limit || (rec.key.ev == 2010 && base >= limit)))
         Refuse(verdict, "A mező értéke nem megfelelő");
     AddSizeNotices(base, " (3)", verdict);
     return verdict;

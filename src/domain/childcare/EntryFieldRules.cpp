@@ -9,16 +9,6 @@ namespace {
 
 using namespace std::chrono;
 
-enum class DateState { Empty, Incomplete, Invalid, Valid };
-
-DateState StateOf(std::string_view text) {
-    if (IsBlankDateText(text))
-        return DateState::Empty;
-    if (text.size() != 10 || text.find(' ') != std::string_view::npos)
-        return DateState::Incomplete;
-    return ReadDate(text) ? DateState::Valid : DateState::Invalid;
-}
-
 bool Filled(std::string_view dateText) {
     return StateOf(dateText) != DateState::Empty;
 }
@@ -39,7 +29,7 @@ FieldOutcome Required(std::string_view code, bool zeroIsEmpty, const char* messa
 
 // The quarter end Q of the record's report period.
 std::optional<Date> QuarterEndOf(const ChildcareRecord& rec) {
-    return QuarterEndDate(rec.period.year, rec.period.quarter);
+    return QuarterEndDate(rec.key.ev, rec.key.negyed);
 }
 
 bool AfterQuarterEnd(const ChildcareRecord& rec, Date date) {
@@ -62,7 +52,7 @@ FieldOutcome OutcomeOf(const std::optional<CheckVerdict>& verdict) {
 FieldOutcome LeaveStatus(const ChildcareRecord& rec) {
     if (Trim(rec.statusz).empty())
         return Refused("Kitöltése kötelező!");
-    if (rec.statusz == "2" && rec.period.quarter != 4 && rec.period.year > 2008)
+    if (rec.statusz == "2" && rec.key.negyed != 4 && rec.key.ev > 2008)
         return Refused("2-es csak a IV. negyedévben lehet!");
     return {};
 }
@@ -79,11 +69,11 @@ FieldOutcome LeaveSex(const ChildcareRecord& rec) {
 
 FieldOutcome LeaveInsuranceType(const ChildcareRecord& rec) {
     const std::optional<int>& code = rec.bizt_jogv_tip;
-    if (code == 4 && rec.period.year == 2014)
+    if (code == 4 && rec.key.ev == 2014)
         return Refused("Ez az érték 2014-ben nem választható!");
     if (!code)
         return Refused("A mező kitöltése kötelező");
-    if (IsCsed(rec) && (code == 5 || (code == 4 && rec.period.year == 2016)))
+    if (IsCsed(rec) && (code == 5 || (code == 4 && rec.key.ev == 2016)))
         return Refused("CSED-nél ez az érték nem választható!");
     return {};
 }

@@ -109,9 +109,8 @@ MonthlyAmounts Honapszamol4(const ChildcareRecord& rec, std::int64_t monthlyMaxi
 
 std::optional<MonthlyAmounts> GyedWholePeriodAmounts(const ChildcareRecord& rec) {
     const std::optional<Date> start = ReadDate(rec.fk);
-    const std::optional<Date> end = IsBlankDateText(rec.fv)
-                                        ? QuarterEndDate(rec.period.year, rec.period.quarter)
-                                        : ReadDate(rec.fv);
+    const std::optional<Date> end =
+        IsBlankDateText(rec.fv) ? QuarterEndDate(rec.key.ev, rec.key.negyed) : ReadDate(rec.fv);
     const std::optional<Filler> d1 = DailyBaseValue(rec.napalap);
     const std::optional<Filler> typed2 = DailyBaseValue(rec.napalap2);
     const std::optional<Filler> typed3 = DailyBaseValue(rec.napalap3);

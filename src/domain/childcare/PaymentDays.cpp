@@ -24,7 +24,7 @@ PaymentEndOutcome LeavePaymentEnd(const ChildcareRecord& rec) {
     if (!start || !end)
         return outcome;
     // The retroactive check box is enabled only for report years before 2009.
-    const bool visszaEnabled = rec.period.year < 2009;
+    const bool visszaEnabled = rec.key.ev < 2009;
     if (*end >= Date{year{2022}, December, day{1}} || rec.vissza || !visszaEnabled)
         outcome.napok = PaymentDays(*start, *end);
     else

@@ -126,7 +126,7 @@ void CheckCsedChildDates(const ChildcareRecord& rec, Findings& findings) {
 void CheckGyedChildBirth(const ChildcareRecord& rec, Findings& findings) {
     const std::optional<Date> birth = ReadDate(rec.gyeszul);
     if (rec.statusz == "2") {
-        const std::optional<Date> quarterEnd = QuarterEndDate(rec.period.year, rec.period.quarter);
+        const std::optional<Date> quarterEnd = QuarterEndDate(rec.key.ev, rec.key.negyed);
         if (!birth || !quarterEnd)
             findings.FailSilently();
         else if (*quarterEnd == *birth || AddYears(*birth, 2) <= *quarterEnd)
@@ -143,9 +143,8 @@ void CheckGyedChildBirth(const ChildcareRecord& rec, Findings& findings) {
 // Rules 31 and 32: at most 168 CSED payment days, counted to the quarter end while ongoing.
 void CheckCsedPaymentDays(const ChildcareRecord& rec, Findings& findings) {
     const std::optional<Date> start = ReadDate(rec.fk);
-    const std::optional<Date> end = IsBlankDateText(rec.fv)
-                                        ? QuarterEndDate(rec.period.year, rec.period.quarter)
-                                        : ReadDate(rec.fv);
+    const std::optional<Date> end =
+        IsBlankDateText(rec.fv) ? QuarterEndDate(rec.key.ev, rec.key.negyed) : ReadDate(rec.fv);
     const int days = start && end ? PaymentDays(*start, *end) : 0;
     if (rec.statusz == "2" && days >= kCsedMaximumDays)
         findings.Fail("A folyósított napok száma nagyobb, mint 168!", {"mefolyveg"});
@@ -159,7 +158,7 @@ RecordCheckResult CheckChildcareRecord(const ChildcareRecord& rec) {
     Findings findings;
     const bool csed = rec.kind == ChildcareKind::Csed;
     const bool gyed = !csed;
-    const bool before2009 = rec.period.year < 2009;
+    const bool before2009 = rec.key.ev < 2009;
     const std::string& start = rec.fk; // "yyyy.mm.dd" texts compare as their dates do
 
     CheckClaimantBirth(rec, findings);
@@ -213,11 +212,11 @@ RecordCheckResult CheckChildcareRecord(const ChildcareRecord& rec) {
         findings.Fail("A \"BRUTTÓ ÖSSZEG TELJES IDŐRE\" kitöltése kötelező!", {"ebio"});
     if (rec.vissza && rec.visszaossz == 0)
         findings.Fail("A \"VISSZAMENŐLEGES ÖSSZEG\" kitöltése kötelező!", {"evto"});
-    if (rec.state == EntryState::New && rec.osszeg == 0 && before2009) {
+    if (rec.mode == EntryMode::New && rec.osszeg == 0 && before2009) {
         const std::string endYear = rec.fv.substr(0, 4);
         const bool endsInAnotherYear =
             endYear.size() == 4 && endYear.find_first_not_of("0123456789") == std::string::npos &&
-            endYear != std::to_string(rec.period.year);
+            endYear != std::to_string(rec.key.ev);
         if (!endsInAnotherYear)
             findings.Fail("A \"BRUTTÓ ÖSSZEG NEGYEDÉVRE\" kitöltése kötelező!", {"ebno"});
     }
@@ -227,7 +226,7 @@ RecordCheckResult CheckChildcareRecord(const ChildcareRecord& rec) {
 }
 
 ChildcareRecord AsOpenedForModification(ChildcareRecord stored) {
-    stored.state = EntryState::Modification;
+    stored.mode = EntryMode::Modification;
     stored.napok = StoredPaymentDays(stored);
     stored.mode4 = {};
     return stored;

@@ -7,10 +7,6 @@
 
 namespace dornave::domain::childcare {
 
-// The one message after a check with findings; the lines go to the "HIBA" page.
-inline constexpr const char* kRecordCheckSummary =
-    "HIBA az ellenőrzéskor! Tekintse meg a Hibalistát!";
-
 struct RecordCheckResult {
     std::vector<std::string> lines;  // memo lines in rule order, as written (the memo upper-cases)
     std::vector<std::string> yellow; // form fields to colour yellow, each once

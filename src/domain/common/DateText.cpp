@@ -29,7 +29,11 @@ std::string DateText(const std::optional<Date>& date) {
     return text;
 }
 
-std::optional<Date> ParseDateText(std::string_view text) {
+std::optional<Date> ReadDate(std::string_view text) {
+    while (!text.empty() && text.front() == ' ')
+        text.remove_prefix(1);
+    while (!text.empty() && text.back() == ' ')
+        text.remove_suffix(1);
     if (text.size() != 10 || text[4] != '.' || text[7] != '.')
         return std::nullopt;
     const auto y = ParseDigits(text.substr(0, 4));
@@ -43,6 +47,26 @@ std::optional<Date> ParseDateText(std::string_view text) {
     if (!date.ok())
         return std::nullopt;
     return date;
+}
+
+bool IsBlankDateText(std::string_view text) {
+    return text.find_first_not_of(" .") == std::string_view::npos;
+}
+
+Date AddYears(Date date, int years) {
+    const Date moved = date + std::chrono::years{years};
+    if (moved.ok())
+        return moved;
+    return Date{
+        std::chrono::year_month_day_last{moved.year(), std::chrono::month_day_last{moved.month()}}};
+}
+
+DateState StateOf(std::string_view text) {
+    if (IsBlankDateText(text))
+        return DateState::Empty;
+    if (text.size() != 10 || text.find(' ') != std::string_view::npos)
+        return DateState::Incomplete;
+    return ReadDate(text) ? DateState::Valid : DateState::Invalid;
 }
 
 } // namespace dornave::domain

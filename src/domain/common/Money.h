@@ -18,6 +18,9 @@ inline std::int64_t RoundToForint(Filler f) {
     return RoundHalfEven(f, 100);
 }
 
+// The daily-base field with nothing in it.
+inline constexpr const char* kZeroDailyBase = "     0,00";
+
 // A daily base as stored ("  1425.00") or typed ("1425,5", " 1425.00"): blanks around it, an
 // optional decimal point or comma with at most two decimals. Empty or malformed text gives nothing.
 std::optional<Filler> ParseDailyBase(std::string_view text);

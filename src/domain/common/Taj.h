@@ -8,4 +8,9 @@ namespace dornave::domain {
 // "000000000" passes the digit check; the fields that take a TAJ refuse it separately.
 bool IsValidTaj(std::string_view taj);
 
+// What a TAJ field accepts: a valid TAJ other than "000000000".
+inline bool IsAcceptedTaj(std::string_view taj) {
+    return taj != "000000000" && IsValidTaj(taj);
+}
+
 } // namespace dornave::domain

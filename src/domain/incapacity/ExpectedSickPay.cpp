@@ -74,9 +74,11 @@ Estimate Single(Scaled expected) {
 }
 
 std::optional<Inputs> ReadInputs(const IncapacityRecord& r) {
-    if (!r.tap_alap || !r.hatvan || !r.hetven || !r.korhazi || !r.baleseti || !r.ker_kezd)
+    const std::optional<Filler> base = ParseDailyBase(r.tap_alap);
+    const std::optional<Date> start = ReadDate(r.ker_kezd);
+    if (!base || !r.hatvan || !r.hetven || !r.korhazi || !r.baleseti || !start)
         return std::nullopt;
-    return Inputs{*r.tap_alap,
+    return Inputs{*base,
                   *r.hatvan,
                   *r.hetven,
                   *r.korhazi,
@@ -85,7 +87,7 @@ std::optional<Inputs> ReadInputs(const IncapacityRecord& r) {
                   r.ker_kat.value_or(0),
                   r.tap_jel.value_or(0),
                   r.akt_passz.value_or(0),
-                  *r.ker_kezd};
+                  *start};
 }
 
 // Active right turning passive: the passive days are taken from the higher-rate days
@@ -152,7 +154,7 @@ ExpectedSickPayResult CheckExpectedSickPay(const IncapacityRecord& record, std::
                                            std::optional<std::int64_t> previousExpected) {
     ExpectedSickPayResult result;
     result.expected = previousExpected;
-    if (record.ker_kat == 1 && record.tap_alap != Filler{0}) {
+    if (record.ker_kat == 1 && ParseDailyBase(record.tap_alap) != Filler{0}) {
         result.resetDailyBase = true;
         return result;
     }

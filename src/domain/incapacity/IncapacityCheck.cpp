@@ -29,7 +29,9 @@ std::optional<std::int64_t> FourDigitYear(std::string_view text) {
 // What several rules read: the record and its derived values.
 struct Facts {
     const IncapacityRecord& r;
-    std::string start; // "yyyy.mm.dd", or the empty field's text
+    std::optional<Date> startDate;
+    std::string start; // "yyyy.mm.dd", or the empty field's text when unreadable
+    std::optional<Filler> base;
     std::optional<int> calendarDays;
     std::optional<int> distributableDays;
 
@@ -67,7 +69,7 @@ const Rule kRules[] = {
      "TÁPPÉNZ JELLEGE 9-ES KÓD, CSAK 2011.05.01 UTÁN VÁLASZTHATÓ!"},
     {[](const Facts& f) { return BrokenIf(Blank(f.r.szul_ev)); }, "A SZÜLETÉSI ÉV NINCS KITÖLTVE"},
     {[](const Facts& f) { return BrokenIf(!f.r.nem); }, "A NEM MEZŐ NEM LETT KIVÁLASZTVA"},
-    {[](const Facts& f) { return BrokenIf((f.Type(5) || f.Type(6)) && f.r.ev == "2016"); },
+    {[](const Facts& f) { return BrokenIf((f.Type(5) || f.Type(6)) && f.r.key.ev == 2016); },
      "A JOGVISZONY TÍPUSA NEM MEGENGEDETT!"},
     {[](const Facts& f) { return BrokenIf(!f.r.bizt_jogv_tip); },
      "A BITOSÍTÁSI JOGVISZONY TÍPUSA NEM LETT KIVÁLASZTVA"},
@@ -79,9 +81,9 @@ const Rule kRules[] = {
      "A BITOSÍTÁSI JOGVISZONY TÍPUSA NEM LEHET \"6\"-OS!", "bizt_jogv_tip"},
     {[](const Facts& f) { return BrokenIf(!f.r.ker_kat); },
      "KERESŐKÉPTELENSÉGI KATEGÓRIA NEM LETT VÁLASZTVA"},
-    {[](const Facts& f) { return BrokenIf(!f.r.ker_kezd); },
+    {[](const Facts& f) { return BrokenIf(!f.startDate); },
      "A KERESŐKÉPTELENSÉG KEZDETE NINCS KITÖLTVE"},
-    {[](const Facts& f) { return BrokenIf(!f.r.ker_veg); },
+    {[](const Facts& f) { return BrokenIf(!ReadDate(f.r.ker_veg)); },
      "A KERESŐKÉPTELENSÉG VÉGE NINCS KITÖLTVE"},
     {[](const Facts& f) {
          return BrokenIf(f.CategoryIn({4, 5, 6}) && Blank(f.r.feor_kod));
@@ -114,7 +116,7 @@ const Rule kRules[] = {
      "EGYÉB JOGVISZONY NINCS KITÖLTVE"},
     // An empty daily base or gross amount is as unfilled as a zero one.
     {[](const Facts& f) {
-         return BrokenIf(f.CategoryIn({2, 3, 4, 5, 6}) && f.r.tap_alap.value_or(0) == 0);
+         return BrokenIf(f.CategoryIn({2, 3, 4, 5, 6}) && f.base.value_or(0) == 0);
      },
      "A TÁPPÉNZ ALAPJA MEZŐ NINCS KITÖLTVE"},
     {[](const Facts& f) {
@@ -125,13 +127,13 @@ const Rule kRules[] = {
      "PASSZÍV NAPOK SZÁMA MEZŐ NINCS KITÖLTVE"},
     {[](const Facts& f) {
          return BrokenIf(f.CategoryIn({2, 3, 4, 5, 6}) && f.r.tap_jel == 5 &&
-                         (Blank(f.r.gy_taj) || !f.r.gy_szul_dat));
+                         (Blank(f.r.gy_taj) || !ReadDate(f.r.gy_szul_dat)));
      },
      "A GYERMEK TAJSZÁMA ÉS SZÜLETÉSI ADATA NINCS MEGADVA"},
     {[](const Facts& f) {
-         if (!f.r.ker_kezd)
+         if (!f.startDate)
              return Verdict::Unreadable;
-         return BrokenIf(f.PassiveDays() > 90 && *f.r.ker_kezd > 2004y / 3 / 31 &&
+         return BrokenIf(f.PassiveDays() > 90 && *f.startDate > 2004y / 3 / 31 &&
                          f.CategoryIn({1, 2, 3}));
      },
      "2004.03.31-NÉL NAGYOBB A KERESŐKÉPTELENSÉG KEZDETE"},
@@ -176,7 +178,7 @@ const Rule kRules[] = {
      "KERESŐKÉPTELENSÉG KEZDETE ÉS VÉGE KÖZÖTT TÖBB MINT 365 NAP TELT EL"},
     {[](const Facts& f) {
          const bool examined = f.Type(4) && (f.StartYear() == "2009" || f.StartYear() == "2010");
-         return BrokenIf(examined && f.r.tap_alap != Filler{142500});
+         return BrokenIf(examined && f.base != Filler{142500});
      },
      "A TÁPPÉNZ NAPTÁRI NAPI ALAPJA NEM 1 425 FT!"},
 };
@@ -184,7 +186,12 @@ const Rule kRules[] = {
 } // namespace
 
 IncapacityCheckResult CheckIncapacityRecord(const IncapacityRecord& record) {
-    const Facts facts{record, DateText(record.ker_kezd), CalendarDays(record),
+    const std::optional<Date> start = ReadDate(record.ker_kezd);
+    const Facts facts{record,
+                      start,
+                      DateText(start),
+                      ParseDailyBase(record.tap_alap),
+                      CalendarDays(record),
                       DistributableDays(record)};
     IncapacityCheckResult result;
     for (const Rule& rule : kRules) {

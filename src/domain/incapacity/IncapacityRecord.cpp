@@ -3,10 +3,11 @@
 namespace dornave::domain {
 
 std::optional<int> CalendarDays(const IncapacityRecord& record) {
-    if (!record.ker_kezd || !record.ker_veg)
+    const std::optional<Date> start = ReadDate(record.ker_kezd);
+    const std::optional<Date> end = ReadDate(record.ker_veg);
+    if (!start || !end)
         return std::nullopt;
-    const auto days =
-        std::chrono::sys_days{*record.ker_veg} - std::chrono::sys_days{*record.ker_kezd};
+    const auto days = std::chrono::sys_days{*end} - std::chrono::sys_days{*start};
     return static_cast<int>(days.count()) + 1;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "domain/common/CaseRecord.h"
 #include "domain/common/DateText.h"
 #include "domain/common/Money.h"
 
@@ -9,13 +10,11 @@
 
 namespace dornave::domain {
 
-// One incapacity case (`tetelek`) as the entry form holds it. The same values serve the form,
-// the check of a stored record and the tests. Texts are as typed (a masked field that was never
-// filled holds blanks or nothing); an empty date, count or amount field has no value.
+// One incapacity case (`tetelek`) as the entry form holds it (the shape of every case kind's
+// record, RecordKey.h): dates and the daily base as their field texts, counts and amounts as
+// numbers (none while the field is empty), list choices as their codes.
 struct IncapacityRecord {
-    std::string ev;     // year of the form's period, "2023"
-    std::string negyed; // quarter of the form's period, "1".."4"
-    int sorszam = 0;
+    RecordKey key;
 
     std::string taj;
     std::string nev;
@@ -24,8 +23,8 @@ struct IncapacityRecord {
     std::optional<int> bizt_jogv_tip; // 1..9, 16, 17, 18
     std::string feor_kod;
     std::optional<int> ker_kat; // 1..6
-    std::optional<Date> ker_kezd;
-    std::optional<Date> ker_veg;
+    std::string ker_kezd = std::string(kEmptyDateText);
+    std::string ker_veg = std::string(kEmptyDateText);
 
     std::optional<int> betegszab;
     std::optional<int> hatvan;
@@ -38,16 +37,16 @@ struct IncapacityRecord {
     std::optional<int> passz_nap;
     std::optional<int> tap_jel; // 1..9; stored as "0" when none
     std::string gy_taj;
-    std::optional<Date> gy_szul_dat;
+    std::string gy_szul_dat = std::string(kEmptyDateText);
     std::string ell_tip;
     std::string egyeb_jogv;
-    std::optional<Filler> tap_alap; // daily base; none when the field is empty or unreadable
+    std::string tap_alap = kZeroDailyBase; // "  1425,00"
     std::optional<std::int64_t> tp_osszeg;
 
     friend bool operator==(const IncapacityRecord&, const IncapacityRecord&) = default;
 };
 
-// ker_veg - ker_kezd + 1; nothing while a date is missing.
+// ker_veg - ker_kezd + 1; nothing while a date cannot be read.
 std::optional<int> CalendarDays(const IncapacityRecord& record);
 
 // Calendar days less the sick-leave, lower-rate, higher-rate and hospital days ("Elosztható

@@ -80,7 +80,7 @@ public:
             .append(r.substr(4, 2))
             .append(".")
             .append(r.substr(6, 2));
-        const auto d = ParseDateText(dotted);
+        const auto d = ReadDate(dotted);
         if (!d)
             throw Unreadable{field, from, from + 7};
         return *d;

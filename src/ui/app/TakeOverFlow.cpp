@@ -1,26 +1,48 @@
 #include "ui/app/TakeOverFlow.h"
 
-#include "store/Database.h"
-#include "store/MonthlyRepository.h"
-#include "store/OlderDatabase.h"
-#include "store/StoreError.h"
 #include "store/StoreSettings.h"
-#include "store/TakeOver.h"
+#include "store/TakeOverRun.h"
 #include "ui/app/ConversionWindow.h"
 #include "ui/common/MessageBox.h"
 
 #include <QDir>
 #include <QFileDialog>
 
+#include <memory>
+
 namespace dornave::ui {
 
 namespace {
 
-const QString kNoFile =
-    QStringLiteral("Nem választott ki fájlt a konvertáláshoz, az adatok nem lettek importálva!");
-const QString kNoMonthlyFile = QStringLiteral(
-    "Nem választott ki fájlt a konvertáláshoz, a havi adatok nem lettek importálva!");
-const QString kConvertMonthly = QStringLiteral("Konvertáljam a havi jelentés adatait?");
+// The take-over talks to the user through the open dialog, message boxes and its windows.
+class WindowTakeOverUi : public store::TakeOverUi {
+public:
+    WindowTakeOverUi(QWidget* parent, const TakeOverFlow::Chooser& chooser,
+                     const std::function<void()>& showMasterData)
+        : parent_(parent), chooser_(chooser), showMasterData_(showMasterData) {}
+
+    QString chooseFile(Step) override { return chooser_(); }
+    void inform(Caption caption, const QString& text) override {
+        MessageBox::inform(parent_, caption, text);
+    }
+    bool ask(Caption caption, const QString& text) override {
+        return MessageBox::ask(parent_, caption, text);
+    }
+    void showProgress(int done, int total) override {
+        if (!conversion_)
+            conversion_ = std::make_unique<ConversionWindow>(parent_);
+        conversion_->progress(done, total);
+    }
+    void hideProgress() override { conversion_.reset(); }
+    void caseDataTaken() override { showMasterData_(); }
+    void monthlyDataHeld() override {}
+
+private:
+    QWidget* parent_;
+    const TakeOverFlow::Chooser& chooser_;
+    const std::function<void()>& showMasterData_;
+    std::unique_ptr<ConversionWindow> conversion_;
+};
 
 } // namespace
 
@@ -42,57 +64,8 @@ void TakeOverFlow::setChooser(Chooser chooser) {
 }
 
 void TakeOverFlow::run() {
-    const QString file = chooser_();
-    if (file.isEmpty()) {
-        MessageBox::inform(parent_, MessageBox::Caption::None, kNoFile);
-    } else {
-        if (!convertOlderDatabase(file))
-            return;
-        showMasterData_();
-    }
-    convertOlderMonthlyData();
-}
-
-bool TakeOverFlow::convertOlderDatabase(const QString& file) {
-    store::TakeOverResult result;
-    try {
-        const auto older = store::OlderDatabase::Open(file, store::StoreSettings::Load().password);
-        ConversionWindow window(parent_);
-        result = store::ConvertOlderDatabase(
-            db_, *older, [&window](int done, int total) { window.progress(done, total); });
-    } catch (const store::StoreError& e) {
-        showFailure(e.message());
-        return false;
-    }
-    if (!result.copied())
-        MessageBox::inform(parent_,
-                           result.outcome == store::TakeOverResult::Outcome::WrongVersion
-                               ? MessageBox::Caption::None
-                               : MessageBox::Caption::Hiba,
-                           result.message());
-    return true;
-}
-
-void TakeOverFlow::convertOlderMonthlyData() {
-    try {
-        if (store::MonthlyRepository(db_).count() > 0)
-            return;
-        if (!MessageBox::ask(parent_, MessageBox::Caption::InformacioUpper, kConvertMonthly))
-            return;
-        const QString file = chooser_();
-        if (file.isEmpty()) {
-            MessageBox::inform(parent_, MessageBox::Caption::None, kNoMonthlyFile);
-            return;
-        }
-        const auto older = store::OlderDatabase::Open(file, store::StoreSettings::Load().password);
-        store::ConvertOlderMonthlyData(db_, *older);
-    } catch (const store::StoreError& e) {
-        showFailure(e.message());
-    }
-}
-
-void TakeOverFlow::showFailure(const QString& text) const {
-    MessageBox::inform(parent_, MessageBox::Caption::Hiba, text);
+    WindowTakeOverUi ui(parent_, chooser_, showMasterData_);
+    store::TakeOverRun(db_, store::StoreSettings::Load().password, ui).run();
 }
 
 } // namespace dornave::ui

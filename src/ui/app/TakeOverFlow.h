@@ -13,8 +13,8 @@ class Database;
 namespace dornave::ui {
 
 // The take-over of an older database into an empty one, as the main window runs it after the
-// user agreed to it: the open dialog, ConvertOlderDatabase, the master-data window, then
-// ConvertOlderMonthlyData with its own question and dialog.
+// user agreed to it: store::TakeOverRun with the open dialog, the conversion window, the
+// master-data window and message boxes.
 class TakeOverFlow {
 public:
     // Answers the open dialog: the chosen file, or an empty text when none was chosen.
@@ -27,16 +27,9 @@ public:
     // Replaces the open dialog "Kereső ablak" (tests answer it here).
     void setChooser(Chooser chooser);
 
-    // The open dialog "Kereső ablak", ConvertOlderDatabase, master data, ConvertOlderMonthlyData.
-    // A failure of the engine or of the file is shown and ends the flow; nothing of the failed
-    // copy is kept.
     void run();
 
 private:
-    bool convertOlderDatabase(const QString& file); // false after a failure
-    void convertOlderMonthlyData();
-    void showFailure(const QString& text) const;
-
     store::Database& db_;
     std::function<void()> showMasterData_;
     QWidget* parent_;

@@ -4,15 +4,7 @@
 
 namespace dornave::ui {
 
-namespace {
-
-domain::childcare::ChildcareKind ChildcareKindOf(domain::CaseKind kind) {
-    Q_ASSERT(kind != domain::CaseKind::Incapacity);
-    return kind == domain::CaseKind::Csed ? domain::childcare::ChildcareKind::Csed
-                                          : domain::childcare::ChildcareKind::Gyed;
-}
-
-} // namespace
+using domain::childcare::ChildcareKindOf;
 
 void EnterChildcareRecords(store::Database& db, domain::CaseKind kind, const EntryPeriod& period,
                            QWidget* parent) {
@@ -21,20 +13,20 @@ void EnterChildcareRecords(store::Database& db, domain::CaseKind kind, const Ent
     form.exec();
 }
 
-bool ModifyChildcareRecord(store::Database& db, domain::CaseKind kind, const QString& ev,
-                           const QString& negyed, int sorszam, QWidget* parent) {
+bool ModifyChildcareRecord(store::Database& db, domain::CaseKind kind, const domain::RecordKey& key,
+                           QWidget* parent) {
     Tfrmgy form(db, parent);
-    if (!form.openForModification(ChildcareKindOf(kind), ev, negyed, sorszam))
+    if (!form.openForModification(ChildcareKindOf(kind), key))
         return false;
     form.exec();
     return form.stored();
 }
 
-bool CorrectChildcareRecord(store::Database& db, domain::CaseKind kind, const QString& ev,
-                            const QString& negyed, int sorszam, const EntryPeriod& open,
+bool CorrectChildcareRecord(store::Database& db, domain::CaseKind kind,
+                            const domain::RecordKey& key, const EntryPeriod& open,
                             QWidget* parent) {
     Tfrmgy form(db, parent);
-    if (!form.openForCorrection(ChildcareKindOf(kind), ev, negyed, sorszam, open))
+    if (!form.openForCorrection(ChildcareKindOf(kind), key, open))
         return false;
     form.exec();
     return form.stored();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "domain/common/CaseKind.h"
+#include "domain/common/CaseRecord.h"
 
 #include <QString>
 
@@ -22,14 +23,13 @@ struct EntryPeriod;
 void EnterChildcareRecords(store::Database& db, domain::CaseKind kind, const EntryPeriod& period,
                            QWidget* parent);
 
-// "Módosítás": the stored record (ev, negyed, sorszam) changed in place; true when it was stored.
-bool ModifyChildcareRecord(store::Database& db, domain::CaseKind kind, const QString& ev,
-                           const QString& negyed, int sorszam, QWidget* parent);
+// "Módosítás": the stored record changed in place; true when it was stored.
+bool ModifyChildcareRecord(store::Database& db, domain::CaseKind kind, const domain::RecordKey& key,
+                           QWidget* parent);
 
 // "Korrekció": a corrected copy of the stored record as a new record of the open period; true
 // when one was stored (the caller then appends the correction entry).
-bool CorrectChildcareRecord(store::Database& db, domain::CaseKind kind, const QString& ev,
-                            const QString& negyed, int sorszam, const EntryPeriod& open,
-                            QWidget* parent);
+bool CorrectChildcareRecord(store::Database& db, domain::CaseKind kind,
+                            const domain::RecordKey& key, const EntryPeriod& open, QWidget* parent);
 
 } // namespace dornave::ui

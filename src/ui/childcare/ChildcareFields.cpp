@@ -1,6 +1,7 @@
 #include "ui/childcare/ChildcareFields.h"
 
 #include "domain/childcare/ChildcareCodes.h"
+#include "store/QtText.h"
 #include "ui/common/DailyBaseEdit.h"
 #include "ui/common/DateEdit.h"
 #include "ui/common/DigitsEdit.h"
@@ -22,14 +23,6 @@ using domain::childcare::ChildcareRecord;
 namespace {
 
 constexpr int kLeftRows = 12;
-
-QString Q(std::string_view text) {
-    return QString::fromUtf8(text.data(), qsizetype(text.size()));
-}
-
-std::string S(const QString& text) {
-    return text.toStdString();
-}
 
 DigitsEdit* CodeEdit(QWidget* parent, char first, char last) {
     auto* edit = new DigitsEdit(parent);
@@ -93,9 +86,9 @@ ChildcareFields::ChildcareFields(QWidget* page) : page_(page) {
 
     nev->setMaxLength(50);
     for (const domain::CodeEntry& sex : domain::kSexes)
-        cbnem->addItem(Q(sex.text));
+        cbnem->addItem(ToQString(sex.text));
     for (const domain::CodeEntry& type : domain::childcare::kChildcareRelationshipTypes)
-        cbjogvtip->addItem(Q(type.text));
+        cbjogvtip->addItem(ToQString(type.text));
     cbjogvtip->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     cbjogvtip->setMinimumContentsLength(16);
     metaj->setPadOnEnter(true);
@@ -148,32 +141,32 @@ void ChildcareFields::setModeLabels(ChildcareKind kind) {
 
 ChildcareRecord ChildcareFields::read(ChildcareRecord rec) const {
     const auto& types = domain::childcare::kChildcareRelationshipTypes;
-    rec.statusz = S(estatus->text());
-    rec.taj = S(metaj->taj().trimmed());
-    rec.nev = S(nev->text());
-    rec.szul_dat = S(meev->dateText());
+    rec.statusz = ToStdString(estatus->text());
+    rec.taj = ToStdString(metaj->taj().trimmed());
+    rec.nev = ToStdString(nev->text());
+    rec.szul_dat = ToStdString(meev->dateText());
     rec.nem = cbnem->currentIndex() >= 0 ? std::to_string(cbnem->currentIndex() + 1) : "";
     rec.bizt_jogv_tip.reset();
     if (cbjogvtip->currentIndex() >= 0)
         rec.bizt_jogv_tip = types.at(std::size_t(cbjogvtip->currentIndex())).code;
-    rec.jogvisz = S(ejogvszam->text());
-    rec.varhszul = S(megyvd->dateText());
-    rec.gyeszul = S(megyszuldat->dateText());
-    rec.gytaj = S(megytaj->taj().trimmed());
-    rec.fk = S(mefolykezd->dateText());
-    rec.fv = S(mefolyveg->dateText());
-    rec.ujra = S(eujra->text());
+    rec.jogvisz = ToStdString(ejogvszam->text());
+    rec.varhszul = ToStdString(megyvd->dateText());
+    rec.gyeszul = ToStdString(megyszuldat->dateText());
+    rec.gytaj = ToStdString(megytaj->taj().trimmed());
+    rec.fk = ToStdString(mefolykezd->dateText());
+    rec.fv = ToStdString(mefolyveg->dateText());
+    rec.ujra = ToStdString(eujra->text());
     rec.vissza = cbvissza->isChecked();
-    rec.napalap = S(enapi->text());
-    rec.napalap2 = S(enapi2->text());
-    rec.napalap3 = S(enapi3->text());
-    rec.jovtip = S(etip->text());
+    rec.napalap = ToStdString(enapi->text());
+    rec.napalap2 = ToStdString(enapi2->text());
+    rec.napalap3 = ToStdString(enapi3->text());
+    rec.jovtip = ToStdString(etip->text());
     rec.osszeg = Amount(ebno);
     rec.visszaossz = Amount(evto);
     rec.teljossz = Amount(ebio);
-    rec.extra = S(extra->text());
-    rec.iker = S(iker->text());
-    rec.munkavk = S(munkak->dateText());
+    rec.extra = ToStdString(extra->text());
+    rec.iker = ToStdString(iker->text());
+    rec.munkavk = ToStdString(munkak->dateText());
     return rec;
 }
 

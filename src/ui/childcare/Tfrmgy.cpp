@@ -5,6 +5,7 @@
 #include "store/CaseRepository.h"
 #include "store/ChildcareRecords.h"
 #include "store/MasterDataRepository.h"
+#include "store/QtText.h"
 #include "store/StoreError.h"
 #include "ui/common/CloseGuard.h"
 #include "ui/common/DailyBaseEdit.h"
@@ -31,21 +32,21 @@
 
 namespace dornave::ui {
 
+using domain::EntryMode;
 using domain::childcare::ChildcareKind;
 using domain::childcare::ChildcareRecord;
-using domain::childcare::EntryState;
 
 namespace {
 
 const QString kNoSuchRecord = QStringLiteral("Nincs ilyen tétel!");
 
-QString Caption(EntryState state) {
-    switch (state) {
-    case EntryState::New:
+QString Caption(EntryMode mode) {
+    switch (mode) {
+    case EntryMode::New:
         break;
-    case EntryState::Modification:
+    case EntryMode::Modification:
         return QStringLiteral("MÓDOSÍTÁS");
-    case EntryState::Correction:
+    case EntryMode::Correction:
         return QStringLiteral("KORREKCIÓ");
     }
     return QStringLiteral("ADATBEVITEL");
@@ -63,7 +64,7 @@ Tfrmgy::Tfrmgy(store::Database& db, QWidget* parent)
     : QDialog(parent), db_(db), guard_(new CloseGuard(this)), rules_(new FieldExitRules(this)),
       navigator_(new EnterNavigator(this)) {
     setObjectName(QStringLiteral("Tfrmgy"));
-    setWindowTitle(Caption(EntryState::New));
+    setWindowTitle(Caption(EntryMode::New));
     resize(640, 458);
 
     auto* layout = new QVBoxLayout(this);
@@ -136,54 +137,47 @@ void Tfrmgy::buildHeader(QWidget* header) {
 }
 
 void Tfrmgy::showHeader(const EntryPeriod& header) {
-    period_ = {header.ev.toInt(), header.negyed};
-    serial_ = header.nextSerial;
+    key_ = {header.ev.toInt(), header.negyed, header.nextSerial};
     label31_->setText(header.ev);
     label30_->setText(header.quarterName());
     label3_->setText(header.nyilv_szam);
-    label29_->setText(QString::number(serial_));
+    label29_->setText(QString::number(key_.sorszam));
 }
 
-void Tfrmgy::setMode(ChildcareKind kind, EntryState state) {
+void Tfrmgy::setMode(ChildcareKind kind, EntryMode mode) {
     kind_ = kind;
-    state_ = state;
+    mode_ = mode;
     stored_ = false;
     corrected_.reset();
     const bool csed = kind == ChildcareKind::Csed;
     panel9_->setText(csed ? QStringLiteral("CSED") : QStringLiteral("GYED, ÖFD"));
     tip_->setText(csed ? QStringLiteral("T") : QStringLiteral("G"));
     fields_->setModeLabels(kind);
-    setWindowTitle(Caption(state));
+    setWindowTitle(Caption(mode));
 }
 
 void Tfrmgy::openForNew(ChildcareKind kind, const EntryPeriod& period) {
-    setMode(kind, EntryState::New);
+    setMode(kind, EntryMode::New);
     clearFields();
     showHeader(period);
     activate();
 }
 
-std::optional<ChildcareRecord> Tfrmgy::loadStored(ChildcareKind kind, const QString& ev,
-                                                  const QString& negyed, int sorszam) {
-    const QList<store::Row> rows =
-        store::CaseRepository(db_, store::CaseKindOf(kind)).find(ev, negyed, sorszam);
-    if (rows.isEmpty()) {
+std::optional<ChildcareRecord> Tfrmgy::loadStored(ChildcareKind kind,
+                                                  const domain::RecordKey& key) {
+    std::optional<ChildcareRecord> found = store::ChildcareRecords(db_, kind).find(key);
+    if (!found)
         MessageBox::inform(this, MessageBox::Caption::Informacio, kNoSuchRecord);
-        return std::nullopt;
-    }
-    return store::LoadChildcareRecord(rows.first(), kind);
+    return found;
 }
 
-bool Tfrmgy::openForModification(ChildcareKind kind, const QString& ev, const QString& negyed,
-                                 int sorszam) {
-    const std::optional<ChildcareRecord> found = loadStored(kind, ev, negyed, sorszam);
+bool Tfrmgy::openForModification(ChildcareKind kind, const domain::RecordKey& key) {
+    const std::optional<ChildcareRecord> found = loadStored(kind, key);
     if (!found)
         return false;
     const ChildcareRecord& stored = *found;
-    const auto master = store::MasterDataRepository(db_).first();
-    EntryPeriod header{ev, negyed.toInt(), master ? master->nyilv_szam : QString(),
-                       master ? master->kif : 0, sorszam};
-    setMode(kind, EntryState::Modification);
+    const EntryPeriod header = StoredRecordHeader(db_, key);
+    setMode(kind, EntryMode::Modification);
     clearFields();
     showHeader(header);
     fields_->show(stored);
@@ -192,16 +186,16 @@ bool Tfrmgy::openForModification(ChildcareKind kind, const QString& ev, const QS
     return true;
 }
 
-bool Tfrmgy::openForCorrection(ChildcareKind kind, const QString& ev, const QString& negyed,
-                               int sorszam, const EntryPeriod& open) {
-    const std::optional<ChildcareRecord> found = loadStored(kind, ev, negyed, sorszam);
+bool Tfrmgy::openForCorrection(ChildcareKind kind, const domain::RecordKey& key,
+                               const EntryPeriod& open) {
+    const std::optional<ChildcareRecord> found = loadStored(kind, key);
     if (!found)
         return false;
     const ChildcareRecord& stored = *found;
-    setMode(kind, EntryState::Correction);
+    setMode(kind, EntryMode::Correction);
     // The quarterly amount of a CSED correction is counted up to the corrected record's quarter.
     if (kind == ChildcareKind::Csed)
-        corrected_ = stored.period;
+        corrected_ = stored.key;
     clearFields();
     showHeader(open);
     fields_->show(stored);
@@ -213,8 +207,8 @@ bool Tfrmgy::openForCorrection(ChildcareKind kind, const QString& ev, const QStr
 ChildcareRecord Tfrmgy::record() const {
     ChildcareRecord rec;
     rec.kind = kind_;
-    rec.state = state_;
-    rec.period = period_;
+    rec.mode = mode_;
+    rec.key = key_;
     rec.corrected = corrected_;
     rec.napok = napok_;
     rec.mode4 = mode4_;
@@ -224,7 +218,7 @@ ChildcareRecord Tfrmgy::record() const {
 void Tfrmgy::activate() {
     ChildcareFields& f = *fields_;
     const bool csed = kind_ == ChildcareKind::Csed;
-    const bool before2009 = period_.year < 2009;
+    const bool before2009 = key_.ev < 2009;
     f.setAvailable(f.evto, f.cbvissza->isChecked());
     napok_ = 0;
 
@@ -241,7 +235,7 @@ void Tfrmgy::activate() {
     f.setShown(f.enapi2, !csed && !before2009);
     f.setShown(f.enapi3, !csed && !before2009);
 
-    if (state_ == EntryState::Modification)
+    if (mode_ == EntryMode::Modification)
         napok_ = domain::childcare::StoredPaymentDays(record());
 
     const bool ongoing = f.estatus->text() == QLatin1String("2");
@@ -256,7 +250,7 @@ void Tfrmgy::activate() {
     }
     const QString mode = f.etip->text();
     const bool bases23 = !csed && (mode == QLatin1String("3") || mode == QLatin1String("4")) &&
-                         state_ != EntryState::Modification;
+                         mode_ != EntryMode::Modification;
     f.setAvailable(f.enapi2, bases23);
     f.setAvailable(f.enapi3, bases23);
     FocusField(f.metaj);
@@ -283,8 +277,8 @@ void Tfrmgy::clearFields() {
 
 void Tfrmgy::resetEntryForm() {
     clearFields();
-    label29_->setText(QString::number(++serial_));
-    setWindowTitle(Caption(EntryState::New));
+    label29_->setText(QString::number(++key_.sorszam));
+    setWindowTitle(Caption(EntryMode::New));
 }
 
 bool Tfrmgy::checkRecord(const ChildcareRecord& rec) {
@@ -293,7 +287,7 @@ bool Tfrmgy::checkRecord(const ChildcareRecord& rec) {
     ts4_->clear();
     const auto paint = [this](const std::vector<std::string>& names, auto mark) {
         for (const std::string& name : names)
-            if (QWidget* field = fields_->byName(QString::fromStdString(name)))
+            if (QWidget* field = fields_->byName(ToQString(name)))
                 mark(field);
     };
     paint(result.green, &FieldColours::markAccepted);
@@ -302,13 +296,9 @@ bool Tfrmgy::checkRecord(const ChildcareRecord& rec) {
         ts4_->setPageVisible(false);
         return true;
     }
-    QStringList lines;
-    for (const std::string& line : result.lines)
-        lines << QString::fromStdString(line);
-    ts4_->setLines(lines);
+    ts4_->setLines(ToQStringList(result.lines));
     ts4_->setPageVisible(true);
-    MessageBox::inform(this, MessageBox::Caption::None,
-                       QString::fromUtf8(domain::childcare::kRecordCheckSummary));
+    MessageBox::inform(this, MessageBox::Caption::None, ToQString(domain::kRecordCheckSummary));
     return false;
 }
 
@@ -322,16 +312,17 @@ void Tfrmgy::store() {
     if (!checkRecord(rec))
         return;
     try {
-        if (state_ == EntryState::Modification)
-            store::UpdateChildcareRecord(db_, rec, serial_);
+        store::ChildcareRecords records(db_, kind_);
+        if (mode_ == EntryMode::Modification)
+            records.update(rec);
         else
-            store::AppendChildcareRecord(db_, rec, serial_);
+            records.append(rec);
     } catch (const store::StoreError&) {
         informStoreFailed();
         return;
     }
     stored_ = true;
-    if (state_ != EntryState::New) {
+    if (mode_ != EntryMode::New) {
         guard_->close();
         return;
     }

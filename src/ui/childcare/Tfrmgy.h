@@ -38,19 +38,18 @@ public:
 
     // New records of the kind in the period; the header shows its next serial.
     void openForNew(domain::childcare::ChildcareKind kind, const EntryPeriod& period);
-    // The stored record (ev, negyed, sorszam) in its own period, to be changed in place. False,
-    // after "Nincs ilyen tétel!", when there is no such record.
-    bool openForModification(domain::childcare::ChildcareKind kind, const QString& ev,
-                             const QString& negyed, int sorszam);
+    // The stored record in its own period, to be changed in place. False, after "Nincs ilyen
+    // tétel!", when there is no such record.
+    bool openForModification(domain::childcare::ChildcareKind kind, const domain::RecordKey& key);
     // The stored record's values as a new record of the open period with its next serial.
-    bool openForCorrection(domain::childcare::ChildcareKind kind, const QString& ev,
-                           const QString& negyed, int sorszam, const EntryPeriod& open);
+    bool openForCorrection(domain::childcare::ChildcareKind kind, const domain::RecordKey& key,
+                           const EntryPeriod& open);
 
     // A record was stored since the form was opened (the opener of a correction reads it).
     bool stored() const { return stored_; }
     // The record as the fields and the form state hold it.
     domain::childcare::ChildcareRecord record() const;
-    int serial() const { return serial_; }
+    int serial() const { return key_.sorszam; }
     int napok() const { return napok_; }
     ChildcareFields& fields() { return *fields_; }
 
@@ -60,14 +59,13 @@ protected:
 private:
     void buildHeader(QWidget* header);
     void showHeader(const EntryPeriod& header);
-    void setMode(domain::childcare::ChildcareKind kind, domain::childcare::EntryState state);
+    void setMode(domain::childcare::ChildcareKind kind, domain::EntryMode mode);
     void activate();
     void resetEntryForm();
     void clearFields();
     // The stored record, or nothing after "Nincs ilyen tétel!".
     std::optional<domain::childcare::ChildcareRecord>
-    loadStored(domain::childcare::ChildcareKind kind, const QString& ev, const QString& negyed,
-               int sorszam);
+    loadStored(domain::childcare::ChildcareKind kind, const domain::RecordKey& key);
     void store();
     bool checkRecord(const domain::childcare::ChildcareRecord& rec);
     void informStoreFailed();
@@ -103,10 +101,9 @@ private:
     EnterNavigator* navigator_;
 
     domain::childcare::ChildcareKind kind_ = domain::childcare::ChildcareKind::Csed;
-    domain::childcare::EntryState state_ = domain::childcare::EntryState::New;
-    domain::childcare::ReportPeriod period_;
-    std::optional<domain::childcare::ReportPeriod> corrected_;
-    int serial_ = 0;
+    domain::EntryMode mode_ = domain::EntryMode::New;
+    domain::RecordKey key_; // the header: the period and the serial shown
+    std::optional<domain::RecordKey> corrected_;
     int napok_ = 0;
     domain::childcare::Mode4Limits mode4_;
     bool stored_ = false;

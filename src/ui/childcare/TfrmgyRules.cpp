@@ -5,8 +5,8 @@
 #include "domain/childcare/AmountChecks.h"
 #include "domain/childcare/CalculationModeExit.h"
 #include "domain/childcare/DailyBases.h"
-#include "store/CaseRepository.h"
-#include "store/ChildcareRecords.h"
+#include "store/QtText.h"
+#include "store/RecordColumns.h"
 #include "ui/common/DailyBaseEdit.h"
 #include "ui/common/DateEdit.h"
 #include "ui/common/DigitsEdit.h"
@@ -33,11 +33,6 @@ using dc::FieldOutcome;
 namespace {
 
 using Rule = FieldOutcome (*)(const ChildcareRecord&);
-
-int SexIndex(const QVariant& code) {
-    const QString nem = code.toString();
-    return nem == QLatin1String("1") ? 0 : nem == QLatin1String("2") ? 1 : -1;
-}
 
 } // namespace
 
@@ -168,17 +163,16 @@ void Tfrmgy::lookUpPerson() {
     const QString taj = f.metaj->taj();
     const bool gyed = kind_ == ChildcareKind::Gyed;
     const auto fillFrom = [&](domain::CaseKind kind, bool withSex) {
-        const QList<store::Row> rows = store::CaseRepository(db_, kind).tajnev(taj);
-        if (rows.isEmpty())
+        const std::optional<store::Person> person = store::NewestPerson(db_, kind, taj);
+        if (!person)
             return false;
-        const store::Row& newest = rows.first();
-        f.nev->setText(newest.value("nev").toString());
-        f.meev->setDate(QDate::fromString(newest.value("szul_dat").toString(), Qt::ISODate));
+        f.nev->setText(ToQString(person->nev));
+        f.meev->setText(ToQString(person->szul_dat));
         if (withSex)
-            f.cbnem->setCurrentIndex(SexIndex(newest.value("nem")));
+            f.cbnem->setCurrentIndex(person->nem ? *person->nem - 1 : -1);
         return true;
     };
-    const domain::CaseKind own = store::CaseKindOf(kind_);
+    const domain::CaseKind own = dc::CaseKindOf(kind_);
     const domain::CaseKind other = gyed ? domain::CaseKind::Csed : domain::CaseKind::Gyed;
     if (!fillFrom(own, gyed))
         fillFrom(other, false);

@@ -15,7 +15,7 @@ class DailyBaseEdit : public QLineEdit {
     Q_OBJECT
 
 public:
-    inline static const QString Zero = QStringLiteral("     0,00");
+    inline static const QString Zero = QString::fromLatin1(domain::kZeroDailyBase);
 
     explicit DailyBaseEdit(QWidget* parent = nullptr);
 

@@ -8,16 +8,15 @@ const QString Format = QStringLiteral("yyyy.MM.dd");
 
 } // namespace
 
-DateRead ReadDate(const QString& text) {
-    const QString digits = QString(text).remove(QLatin1Char('.'));
-    if (digits.trimmed().isEmpty())
-        return {DateRead::State::Empty, {}};
-    if (digits.contains(QLatin1Char(' ')) || digits.size() != 8)
-        return {DateRead::State::Incomplete, {}};
-    const QDate date = QDate::fromString(text, Format);
-    if (!date.isValid())
-        return {DateRead::State::Invalid, {}};
-    return {DateRead::State::Valid, date};
+DateRead ReadDateField(const QString& text) {
+    const std::string typed = ToStdString(text);
+    const domain::DateState state = domain::StateOf(typed);
+    if (state != domain::DateState::Valid)
+        return {state, {}};
+    const domain::Date date = *domain::ReadDate(typed);
+    return {state, QDate(static_cast<int>(date.year()),
+                         static_cast<int>(static_cast<unsigned>(date.month())),
+                         static_cast<int>(static_cast<unsigned>(date.day())))};
 }
 
 DateEdit::DateEdit(QWidget* parent) : QLineEdit(parent) {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "domain/common/DateText.h"
+#include "store/QtText.h"
+
 #include <QDate>
 #include <QLineEdit>
 
@@ -7,31 +10,26 @@ namespace dornave::ui {
 
 // A date as the user types it: "yyyy.mm.dd", blanks where nothing is typed yet.
 struct DateRead {
-    enum class State {
-        Empty,      // "    .  .  "
-        Incomplete, // some positions still blank
-        Invalid,    // every digit typed, but no such day ("2024.13.45")
-        Valid,
-    };
+    using State = domain::DateState;
     State state;
     QDate date; // valid only in the state Valid
 };
 
-// Reads a ten-character date text ("2024.02.29", "    .  .  ").
-DateRead ReadDate(const QString& text);
+// Reads a ten-character date text ("2024.02.29", "    .  .  ") as domain::StateOf does.
+DateRead ReadDateField(const QString& text);
 
 // The masked date editor: "____.__.__" on screen, "    .  .  " as text when empty.
 class DateEdit : public QLineEdit {
     Q_OBJECT
 
 public:
-    inline static const QString EmptyText = QStringLiteral("    .  .  ");
+    inline static const QString EmptyText = ToQString(domain::kEmptyDateText);
 
     explicit DateEdit(QWidget* parent = nullptr);
 
     // The ten characters with blanks as spaces, as rules compare them ("2024.02.29").
     QString dateText() const;
-    DateRead read() const { return ReadDate(dateText()); }
+    DateRead read() const { return ReadDateField(dateText()); }
     // A null or invalid date gives the empty field.
     void setDate(const QDate& date);
 };

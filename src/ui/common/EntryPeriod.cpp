@@ -3,13 +3,19 @@
 #include "domain/common/Period.h"
 #include "store/MasterDataRepository.h"
 #include "store/PeriodLogRepository.h"
+#include "store/QtText.h"
 #include "ui/common/MessageBox.h"
 
 namespace dornave::ui {
 
 QString EntryPeriod::quarterName() const {
-    const std::string_view name = domain::QuarterName(negyed);
-    return QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
+    return ToQString(domain::QuarterName(negyed));
+}
+
+EntryPeriod StoredRecordHeader(store::Database& db, const domain::RecordKey& key) {
+    const store::MasterData master =
+        store::MasterDataRepository(db).first().value_or(store::MasterData{});
+    return {QString::number(key.ev), key.negyed, master.nyilv_szam, master.kif, key.sorszam};
 }
 
 std::optional<EntryPeriod> OpenPeriodForEntry(store::Database& db, domain::CaseKind kind,

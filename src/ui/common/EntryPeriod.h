@@ -1,6 +1,7 @@
 #pragma once
 
 #include "domain/common/CaseKind.h"
+#include "domain/common/CaseRecord.h"
 
 #include <QString>
 
@@ -25,7 +26,13 @@ struct EntryPeriod {
     int nextSerial = 0;
 
     QString quarterName() const; // "ELSŐ" … "NEGYEDIK"
+    // The key the next record gets.
+    domain::RecordKey key() const { return {ev.toInt(), negyed, nextSerial}; }
 };
+
+// The header of a stored record opened for modification: its own period and serial with the
+// employer's registration number.
+EntryPeriod StoredRecordHeader(store::Database& db, const domain::RecordKey& key);
 
 // Makes sure the kind's log has an open period and reads the form's header. An empty incapacity
 // log opens the set-up window through `openSetup` instead. Nothing after a message (no open

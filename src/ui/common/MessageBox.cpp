@@ -1,5 +1,6 @@
 #include "ui/common/MessageBox.h"
 
+#include "store/QtText.h"
 #include "ui/common/MessageBoxScript.h"
 
 #include <QGuiApplication>
@@ -66,21 +67,7 @@ MessageBox::Answer AnswerOf(int button) {
 } // namespace
 
 QString MessageBox::captionText(Caption caption) {
-    switch (caption) {
-    case Caption::Informacio:
-        return QStringLiteral("Információ");
-    case Caption::InformacioUpper:
-        return QStringLiteral("INFORMÁCIÓ");
-    case Caption::Hiba:
-        return QStringLiteral("HIBA");
-    case Caption::Kerdes:
-        return QStringLiteral("KÉRDÉS");
-    case Caption::Figyelmeztetes:
-        return QStringLiteral("Figyelmeztetés");
-    case Caption::None:
-        break;
-    }
-    return {};
+    return ToQString(domain::CaptionText(caption));
 }
 
 MessageBox::Answer MessageBox::show(QWidget* parent, Caption caption, const QString& text,

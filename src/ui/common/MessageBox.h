@@ -1,5 +1,7 @@
 #pragma once
 
+#include "domain/common/Caption.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -12,14 +14,7 @@ namespace dornave::ui {
 // installed). While a MessageBoxScript is installed, boxes are answered from its queue.
 class MessageBox {
 public:
-    enum class Caption {
-        Informacio,      // "Információ"
-        InformacioUpper, // "INFORMÁCIÓ"
-        Hiba,            // "HIBA"
-        Kerdes,          // "KÉRDÉS"
-        Figyelmeztetes,  // "Figyelmeztetés"
-        None,            // a plain message
-    };
+    using Caption = domain::Caption;
     enum class Buttons { Ok, YesNo, YesNoCancel };
     enum class Answer { Ok, Yes, No, Cancel };
 

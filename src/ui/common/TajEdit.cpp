@@ -35,8 +35,7 @@ bool TajEdit::isComplete() const {
 }
 
 bool TajEdit::isValid() const {
-    const QString t = taj();
-    return isComplete() && t != QLatin1String("000000000") && domain::IsValidTaj(t.toStdString());
+    return domain::IsAcceptedTaj(taj().toStdString());
 }
 
 void TajEdit::padWithZeros() {

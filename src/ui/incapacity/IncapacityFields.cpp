@@ -2,6 +2,7 @@
 
 #include "domain/common/Digits.h"
 #include "domain/incapacity/IncapacityCodes.h"
+#include "store/QtText.h"
 #include "ui/common/DailyBaseEdit.h"
 #include "ui/common/DateEdit.h"
 #include "ui/common/DigitsEdit.h"
@@ -31,10 +32,6 @@ namespace {
 const QString Zero = QStringLiteral("0");
 const QString NoBirthYear = QStringLiteral("    ");
 
-QString Utf8(std::string_view text) {
-    return QString::fromUtf8(text.data(), qsizetype(text.size()));
-}
-
 std::span<const CodeEntry> Sexes() {
     return domain::kSexes;
 }
@@ -53,7 +50,7 @@ std::span<const CodeEntry> Characters() {
 
 void Fill(QComboBox* list, std::span<const CodeEntry> entries) {
     for (const CodeEntry& e : entries)
-        list->addItem(Utf8(e.text));
+        list->addItem(ToQString(e.text));
     list->setCurrentIndex(-1);
 }
 
@@ -82,16 +79,8 @@ std::optional<std::int64_t> Amount(const QLineEdit* field) {
     return domain::ParseDigits(field->text().toStdString());
 }
 
-std::optional<domain::Date> DateOf(const DateEdit* field) {
-    return domain::ParseDateText(field->dateText().toStdString());
-}
-
 template <typename T> QString Text(const std::optional<T>& value) {
     return value ? QString::number(*value) : QString();
-}
-
-QString DateText(const std::optional<domain::Date>& date) {
-    return QString::fromStdString(domain::DateText(date));
 }
 
 DigitsEdit* Digits(QWidget* parent, int length) {
@@ -238,8 +227,8 @@ domain::IncapacityRecord IncapacityFields::record() const {
     r.bizt_jogv_tip = relationshipType();
     r.feor_kod = b9->text().toStdString();
     r.ker_kat = category();
-    r.ker_kezd = DateOf(b11);
-    r.ker_veg = DateOf(b12);
+    r.ker_kezd = ToStdString(b11->dateText());
+    r.ker_veg = ToStdString(b12->dateText());
     r.betegszab = Count(b13);
     r.hatvan = Count(b14);
     r.hetven = Count(b15);
@@ -250,42 +239,76 @@ domain::IncapacityRecord IncapacityFields::record() const {
     r.passz_nap = Count(b27);
     r.tap_jel = sickPayCharacter();
     r.gy_taj = b21->taj().trimmed().toStdString();
-    r.gy_szul_dat = DateOf(b22);
+    r.gy_szul_dat = ToStdString(b22->dateText());
     r.ell_tip = b23->text().toStdString();
     r.egyeb_jogv = b24->text().toStdString();
-    if (!b25->text().trimmed().isEmpty())
-        r.tap_alap = b25->value();
+    r.tap_alap = ToStdString(b25->text());
     r.tp_osszeg = Amount(b26);
     return r;
 }
 
-void IncapacityFields::load(const domain::IncapacityRecord& r) {
-    b5->setTaj(QString::fromStdString(r.taj));
-    nev->setText(QString::fromStdString(r.nev));
-    Select(b6, Sexes(), r.nem);
-    b7->setText(QString::fromStdString(r.szul_ev));
-    Select(b8, Types(), r.bizt_jogv_tip);
-    Select(b10, Categories(), r.ker_kat);
-    b9->setText(QString::fromStdString(r.feor_kod));
+void IncapacityFields::load(domain::IncapacityRecord r) {
     feorName->clear();
-    b11->setText(DateText(r.ker_kezd));
-    b12->setText(DateText(r.ker_veg));
-    b13->setText(Text(r.betegszab));
-    b14->setText(Text(r.hatvan));
-    b15->setText(Text(r.hetven));
-    b16->setText(Text(r.korhazi));
-    b17->setText(Text(r.baleseti));
-    b18->setText(Text(r.szamf_ossz));
-    Select(b19, Activities(), r.akt_passz);
-    b27->setText(Text(r.passz_nap));
-    Select(b20, Characters(), r.tap_jel);
-    b21->setTaj(QString::fromStdString(r.gy_taj));
-    b22->setText(DateText(r.gy_szul_dat));
-    b23->setText(QString::fromStdString(r.ell_tip));
-    b24->setText(QString::fromStdString(r.egyeb_jogv));
-    const auto base = r.tap_alap ? domain::FormatDailyBase(*r.tap_alap) : std::nullopt;
-    b25->setStoredText(base ? QString::fromStdString(*base) : QString());
-    b26->setText(Text(r.tp_osszeg));
+    // A base that cannot be read shows as an empty field.
+    const QString base = ToQString(r.tap_alap);
+    r.tap_alap = ToStdString(
+        base.trimmed().isEmpty() ? QString() : DailyBaseEdit::normalised(base).value_or(QString()));
+    show(r, nullptr);
+}
+
+void IncapacityFields::show(const domain::IncapacityRecord& r,
+                            const domain::IncapacityRecord* shown) {
+    using domain::IncapacityRecord;
+    const auto changed = [&](auto IncapacityRecord::*member) {
+        return !shown || shown->*member != r.*member;
+    };
+    if (changed(&IncapacityRecord::taj))
+        b5->setTaj(ToQString(r.taj));
+    if (changed(&IncapacityRecord::nev))
+        nev->setText(ToQString(r.nev));
+    if (changed(&IncapacityRecord::nem))
+        Select(b6, Sexes(), r.nem);
+    if (changed(&IncapacityRecord::szul_ev))
+        b7->setText(ToQString(r.szul_ev));
+    if (changed(&IncapacityRecord::bizt_jogv_tip))
+        Select(b8, Types(), r.bizt_jogv_tip);
+    if (changed(&IncapacityRecord::ker_kat))
+        Select(b10, Categories(), r.ker_kat);
+    if (changed(&IncapacityRecord::feor_kod)) {
+        b9->setText(ToQString(r.feor_kod));
+        if (shown)
+            feorName->clear();
+    }
+    if (changed(&IncapacityRecord::ker_kezd))
+        b11->setText(ToQString(r.ker_kezd));
+    if (changed(&IncapacityRecord::ker_veg))
+        b12->setText(ToQString(r.ker_veg));
+    const std::pair<std::optional<int> IncapacityRecord::*, QLineEdit*> counts[] = {
+        {&IncapacityRecord::betegszab, b13}, {&IncapacityRecord::hatvan, b14},
+        {&IncapacityRecord::hetven, b15},    {&IncapacityRecord::korhazi, b16},
+        {&IncapacityRecord::baleseti, b17},  {&IncapacityRecord::passz_nap, b27},
+    };
+    for (const auto& [member, field] : counts)
+        if (changed(member))
+            field->setText(Text(r.*member));
+    if (changed(&IncapacityRecord::szamf_ossz))
+        b18->setText(Text(r.szamf_ossz));
+    if (changed(&IncapacityRecord::akt_passz))
+        Select(b19, Activities(), r.akt_passz);
+    if (changed(&IncapacityRecord::tap_jel))
+        Select(b20, Characters(), r.tap_jel);
+    if (changed(&IncapacityRecord::gy_taj))
+        b21->setTaj(ToQString(r.gy_taj));
+    if (changed(&IncapacityRecord::gy_szul_dat))
+        b22->setText(ToQString(r.gy_szul_dat));
+    if (changed(&IncapacityRecord::ell_tip))
+        b23->setText(ToQString(r.ell_tip));
+    if (changed(&IncapacityRecord::egyeb_jogv))
+        b24->setText(ToQString(r.egyeb_jogv));
+    if (changed(&IncapacityRecord::tap_alap))
+        b25->setText(ToQString(r.tap_alap));
+    if (changed(&IncapacityRecord::tp_osszeg))
+        b26->setText(Text(r.tp_osszeg));
 }
 
 void IncapacityFields::reset() {

@@ -30,7 +30,10 @@ public:
     // The case as typed; the period key (ev, negyed, sorszam) is the form's, left empty here.
     domain::IncapacityRecord record() const;
     // LoadRecordIntoForm: every field from a record; the FEOR name is the caller's.
-    void load(const domain::IncapacityRecord& record);
+    void load(domain::IncapacityRecord record);
+    // The fields whose values differ from `shown` (every field without it) set from the record;
+    // the others keep their text, caret and selection.
+    void show(const domain::IncapacityRecord& record, const domain::IncapacityRecord* shown);
     // Every field back to its initial text, no list choice, the FEOR and passive-day fields
     // enabled, the "HIBA" page hidden and empty, the first page shown.
     void reset();

@@ -1,7 +1,6 @@
 #include "ui/incapacity/IncapacityWindows.h"
 
-#include "store/IncapacityRecordRow.h"
-#include "store/MasterDataRepository.h"
+#include "store/IncapacityRecords.h"
 #include "ui/incapacity/Tbevitel.h"
 #include "ui/incapacity/Tfrmhiba.h"
 
@@ -13,26 +12,23 @@ void EnterIncapacityRecords(store::Database& db, const EntryPeriod& period, QWid
     form.exec();
 }
 
-bool ModifyIncapacityRecord(store::Database& db, const QString& ev, const QString& negyed,
-                            int sorszam, QWidget* parent) {
-    const auto record = store::IncapacityRecords(db).find(ev, negyed, sorszam);
+bool ModifyIncapacityRecord(store::Database& db, const domain::RecordKey& key, QWidget* parent) {
+    const auto record = store::IncapacityRecords(db).find(key);
     if (!record)
         return false;
-    const store::MasterData master =
-        store::MasterDataRepository(db).first().value_or(store::MasterData{});
     Tbevitel form(db, parent);
-    form.openForModification({ev, negyed.toInt(), master.nyilv_szam, master.kif, sorszam}, *record);
+    form.openForModification(StoredRecordHeader(db, key), *record);
     form.exec();
     return form.stored();
 }
 
-bool CorrectIncapacityRecord(store::Database& db, const EntryPeriod& openPeriod, const QString& ev,
-                             const QString& negyed, int sorszam, QWidget* parent) {
-    const auto record = store::IncapacityRecords(db).find(ev, negyed, sorszam);
+bool CorrectIncapacityRecord(store::Database& db, const domain::RecordKey& key,
+                             const EntryPeriod& open, QWidget* parent) {
+    const auto record = store::IncapacityRecords(db).find(key);
     if (!record)
         return false;
     Tbevitel form(db, parent);
-    form.openForCorrection(openPeriod, *record);
+    form.openForCorrection(open, *record);
     form.exec();
     return form.stored();
 }

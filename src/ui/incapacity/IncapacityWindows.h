@@ -21,13 +21,12 @@ void EnterIncapacityRecords(store::Database& db, const EntryPeriod& period, QWid
 // One stored record in the entry form, changed in place ("MÓDOSÍTÁS"). The header is the record's
 // own period and serial with the employer's registration number. False when there is no such
 // record or the form was left without saving.
-bool ModifyIncapacityRecord(store::Database& db, const QString& ev, const QString& negyed,
-                            int sorszam, QWidget* parent);
+bool ModifyIncapacityRecord(store::Database& db, const domain::RecordKey& key, QWidget* parent);
 
 // A reported record's data in the entry form as a new record of the open period ("KORREKCIÓ");
 // true when the form stored one, after which the caller makes the correction entry.
-bool CorrectIncapacityRecord(store::Database& db, const EntryPeriod& openPeriod, const QString& ev,
-                             const QString& negyed, int sorszam, QWidget* parent);
+bool CorrectIncapacityRecord(store::Database& db, const domain::RecordKey& key,
+                             const EntryPeriod& open, QWidget* parent);
 
 // "Hibás tételek listája"; the faulty-record count when the window closes.
 int ShowFaultyIncapacityRecords(store::Database& db, QWidget* parent);

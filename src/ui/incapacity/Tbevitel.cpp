@@ -1,7 +1,8 @@
 #include "ui/incapacity/Tbevitel.h"
 
 #include "domain/incapacity/IncapacityCheck.h"
-#include "store/IncapacityRecordRow.h"
+#include "store/IncapacityRecords.h"
+#include "store/QtText.h"
 #include "store/ReferenceRepository.h"
 #include "store/StoreError.h"
 #include "ui/common/CloseGuard.h"
@@ -71,25 +72,25 @@ Tbevitel::Tbevitel(store::Database& db, QWidget* parent)
 }
 
 void Tbevitel::openForNewEntry(const EntryPeriod& period) {
-    open(Mode::NewEntry, period);
+    prepare(domain::EntryMode::New, period);
     setWindowTitle(QStringLiteral("ADATBEVITEL"));
 }
 
 void Tbevitel::openForModification(const EntryPeriod& header,
                                    const domain::IncapacityRecord& record) {
-    open(Mode::Modification, header);
+    prepare(domain::EntryMode::Modification, header);
     setWindowTitle(QStringLiteral("MÓDOSÍTÁS"));
     LoadRecordIntoForm(record);
 }
 
 void Tbevitel::openForCorrection(const EntryPeriod& openPeriod,
                                  const domain::IncapacityRecord& record) {
-    open(Mode::Correction, openPeriod);
+    prepare(domain::EntryMode::Correction, openPeriod);
     setWindowTitle(QStringLiteral("KORREKCIÓ"));
     LoadRecordIntoForm(record);
 }
 
-void Tbevitel::open(Mode mode, const EntryPeriod& header) {
+void Tbevitel::prepare(domain::EntryMode mode, const EntryPeriod& header) {
     mode_ = mode;
     header_ = header;
     stored_ = false;
@@ -97,7 +98,7 @@ void Tbevitel::open(Mode mode, const EntryPeriod& header) {
     ev_->setText(header.ev);
     negyed_->setText(header.quarterName());
     sorszam_->setText(QString::number(header.nextSerial));
-    rules_->setPeriod(header.ev, header.negyed);
+    rules_->setKey(header.key());
 }
 
 void Tbevitel::LoadRecordIntoForm(const domain::IncapacityRecord& record) {
@@ -110,7 +111,7 @@ void Tbevitel::LoadRecordIntoForm(const domain::IncapacityRecord& record) {
 void Tbevitel::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     fields_->setCurrentIndex(0);
-    if (mode_ != Mode::NewEntry)
+    if (mode_ != domain::EntryMode::New)
         rules_->recomputeDistributableDays();
     FocusField(fields_->b5);
 }
@@ -183,26 +184,20 @@ void Tbevitel::setUpEnterOrder() {
 
 domain::IncapacityRecord Tbevitel::currentRecord() const {
     domain::IncapacityRecord record = fields_->record();
-    record.ev = header_.ev.toStdString();
-    record.negyed = std::to_string(header_.negyed);
-    record.sorszam = header_.nextSerial;
+    record.key = header_.key();
     return record;
 }
 
 bool Tbevitel::checkRecord(const domain::IncapacityRecord& record) {
     const domain::IncapacityCheckResult result = domain::CheckIncapacityRecord(record);
-    QStringList lines;
-    for (const std::string& line : result.lines)
-        lines << QString::fromStdString(line);
     for (const std::string& field : result.yellowFields) {
         if (field == "bizt_jogv_tip")
             FieldColours::markFaulty(fields_->b8);
     }
-    fields_->hiba->setLines(lines);
+    fields_->hiba->setLines(ToQStringList(result.lines));
     fields_->hiba->setPageVisible(!result.storable);
     if (!result.storable)
-        MessageBox::inform(this, MessageBox::Caption::None,
-                           QStringLiteral("HIBA az ellenőrzéskor! Tekintse meg a Hibalistát!"));
+        MessageBox::inform(this, MessageBox::Caption::None, ToQString(domain::kRecordCheckSummary));
     return result.storable;
 }
 
@@ -213,17 +208,17 @@ void Tbevitel::storeRecord() {
     if (!checkRecord(record))
         return;
     try {
-        if (mode_ == Mode::Modification)
+        if (mode_ == domain::EntryMode::Modification)
             store::IncapacityRecords(db_).update(record);
         else
-            store::IncapacityRecords(db_).appendNew(record);
+            store::IncapacityRecords(db_).append(record);
     } catch (const store::StoreError&) {
         MessageBox::inform(this, MessageBox::Caption::Informacio,
                            QStringLiteral("Az adatok rögzítése sikertelen!"));
         return;
     }
     stored_ = true;
-    if (mode_ == Mode::NewEntry &&
+    if (mode_ == domain::EntryMode::New &&
         MessageBox::ask(this, MessageBox::Caption::Informacio,
                         QStringLiteral("Következő tétel bevitele mehet?")))
         startNextRecord();
@@ -234,6 +229,7 @@ void Tbevitel::storeRecord() {
 void Tbevitel::startNextRecord() {
     ++header_.nextSerial;
     sorszam_->setText(QString::number(header_.nextSerial));
+    rules_->setKey(header_.key());
     fields_->reset();
     rules_->newRecord();
     FocusField(fields_->b5);

@@ -25,8 +25,6 @@ class Tbevitel : public QDialog {
     Q_OBJECT
 
 public:
-    enum class Mode { NewEntry, Modification, Correction };
-
     explicit Tbevitel(store::Database& db, QWidget* parent = nullptr);
 
     // Each sets the header and the current period; show or exec the form afterwards.
@@ -45,7 +43,7 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    void open(Mode mode, const EntryPeriod& header);
+    void prepare(domain::EntryMode mode, const EntryPeriod& header);
     void LoadRecordIntoForm(const domain::IncapacityRecord& record);
     void setUpEnterOrder();
     domain::IncapacityRecord currentRecord() const;
@@ -64,7 +62,7 @@ private:
     QLabel* ev_;
     QLabel* negyed_;
     QLabel* sorszam_;
-    Mode mode_ = Mode::NewEntry;
+    domain::EntryMode mode_ = domain::EntryMode::New;
     EntryPeriod header_;
     bool stored_ = false;
 };

@@ -129,7 +129,7 @@ void Tfrmhiba::scan() {
 void Tfrmhiba::modifySelected() {
     const int row = grid_->currentIndex().isValid() ? grid_->currentIndex().row() : 0;
     const auto cell = [this, row](int column) { return rows_->item(row, column)->text(); };
-    ModifyIncapacityRecord(db_, cell(0), cell(1), cell(2).toInt(), this);
+    ModifyIncapacityRecord(db_, {cell(0).toInt(), cell(1).toInt(), cell(2).toInt()}, this);
     scan();
 }
 

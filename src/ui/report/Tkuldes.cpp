@@ -30,30 +30,16 @@ using files::ReportRunUi;
 
 enum { kMonthly = 0, kQuarterly = 1 };
 
-MessageBox::Caption BoxCaption(ReportRunUi::Caption caption) {
-    switch (caption) {
-    case ReportRunUi::Caption::Informacio:
-        return MessageBox::Caption::Informacio;
-    case ReportRunUi::Caption::Hiba:
-        return MessageBox::Caption::Hiba;
-    case ReportRunUi::Caption::Kerdes:
-        return MessageBox::Caption::Kerdes;
-    case ReportRunUi::Caption::None:
-        break;
-    }
-    return MessageBox::Caption::None;
-}
-
 // The run talks to the user through the window's message boxes and its progress bar.
 class WindowRunUi : public ReportRunUi {
 public:
     WindowRunUi(QWidget* window, QProgressBar* bar) : window_(window), bar_(bar) {}
 
     void inform(Caption caption, const QString& text) override {
-        MessageBox::inform(window_, BoxCaption(caption), text);
+        MessageBox::inform(window_, caption, text);
     }
     bool ask(Caption caption, const QString& text) override {
-        return MessageBox::ask(window_, BoxCaption(caption), text);
+        return MessageBox::ask(window_, caption, text);
     }
     void showProgress(qint64 done, qint64 total) override {
         bar_->setMaximum(static_cast<int>(total));

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+using namespace dornave::domain;
 using namespace dornave::domain::childcare;
 
 namespace {
@@ -9,7 +10,7 @@ namespace {
 ChildcareRecord Case(ChildcareKind kind, const char* start, const char* end, const char* base) {
     ChildcareRecord rec;
     rec.kind = kind;
-    rec.period = {2023, 1};
+    rec.key = {2023, 1};
     rec.statusz = "1";
     rec.jovtip = "1";
     rec.extra = "1";
@@ -106,7 +107,7 @@ TEST(AmountChecks, GyedWholePeriodTolerance) {
                {{208850, A, {}}, {208851, R, {"Nem lehet nagyobb, mint : 208850 Ft!"}}});
     // And a period in 2026 to the 2026 maximum of 451920 (70 % of twice 322800).
     ChildcareRecord in2026 = Case(ChildcareKind::Gyed, "2026.03.01", "2026.03.31", " 30000,00");
-    in2026.period = {2026, 1};
+    in2026.key = {2026, 1};
     CheckWhole(in2026, {{452170, A, {}}, {452171, R, {"Nem lehet nagyobb, mint : 452170 Ft!"}}});
 }
 
@@ -129,7 +130,7 @@ TEST(AmountChecks, QuarterlyAmountAgainstTheWhole) {
 TEST(AmountChecks, CsedQuarterlyAmount) {
     // Report 2008 Q2 from 2008.05.01 to the quarter end: 61 days × 1000 × 0.7 = 42700.
     ChildcareRecord rec = Case(ChildcareKind::Csed, "2008.05.01", "    .  .  ", "  1000,00");
-    rec.period = {2008, 2};
+    rec.key = {2008, 2};
     CheckQuarter(rec, {
                           {42770, A, {}},
                           {42771, R, {"Nem lehet nagyobb, mint : 42700 (+70) Ft!"}},
@@ -142,13 +143,13 @@ TEST(AmountChecks, CsedQuarterlyAmount) {
     rec.napok = 87;
     CheckQuarter(rec, {{7000, A, {}}});
     // A correction counts from the start of payment to the corrected quarter's end (leap year).
-    rec.state = EntryState::Correction;
-    rec.corrected = ReportPeriod{2008, 1};
+    rec.mode = EntryMode::Correction;
+    rec.corrected = RecordKey{2008, 1};
     rec.fk = "2008.02.01";
     rec.napok = 0;
     CheckQuarter(rec, {{42000, A, {}}});
     // Not checked in a modification with retroactive payment.
-    rec.state = EntryState::Modification;
+    rec.mode = EntryMode::Modification;
     rec.vissza = true;
     CheckQuarter(rec, {{1, A, {}}});
 }
@@ -156,7 +157,7 @@ TEST(AmountChecks, CsedQuarterlyAmount) {
 TEST(AmountChecks, GyedQuarterlyAmount) {
     // Report 2008 Q3, July to September at the maximum of 2009: B = 1000 × 92 × 0.7, X = 300300.
     ChildcareRecord rec = Case(ChildcareKind::Gyed, "2008.07.01", "    .  .  ", "  1000,00");
-    rec.period = {2008, 3};
+    rec.key = {2008, 3};
     CheckQuarter(rec, {
                           {64470, A, {}},
                           {64471, R, {"Jobban eltér, mint : 64400 (+-70) Ft!"}},

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+using namespace dornave::domain;
 using namespace dornave::domain::childcare;
 using Focus = CalculationModeOutcome::Focus;
 
@@ -11,7 +12,7 @@ ChildcareRecord Leaving(ChildcareKind kind, const char* mode, const char* start,
                         const char* childBirth = "2022.01.10") {
     ChildcareRecord rec;
     rec.kind = kind;
-    rec.period = {2023, 2};
+    rec.key = {2023, 2};
     rec.statusz = "1";
     rec.jovtip = mode;
     rec.fk = start;
@@ -35,7 +36,7 @@ TEST(CalculationModeExit, RefusalsKeepTheFocusAndFillNothing) {
     ChildcareRecord type3 = Leaving(ChildcareKind::Gyed, "5", "2020.01.01");
     type3.extra = "3";
     ChildcareRecord year2011 = Leaving(ChildcareKind::Gyed, "3", "2011.03.01", "2010.04.30");
-    year2011.period.year = 2011;
+    year2011.key.ev = 2011;
     ChildcareRecord mode6 = Leaving(ChildcareKind::Gyed, "6", "2016.01.01", "2010.04.30");
     mode6.extra = "3";
     ChildcareRecord mode6Unread = mode6;
@@ -116,7 +117,7 @@ TEST(CalculationModeExit, Mode3FillsAndLocksWhereTheRulesSay) {
 
     // Report year 2011 with a child born after April 2010: one daily base only.
     ChildcareRecord year2011 = Leaving(ChildcareKind::Gyed, "3", "2010.09.01", "2010.05.01");
-    year2011.period.year = 2011;
+    year2011.key.ev = 2011;
     const CalculationModeOutcome single = LeaveCalculationMode(year2011);
     EXPECT_FALSE(single.field.refused());
     EXPECT_EQ(single.bases->napalap2, kZeroDailyBase);

@@ -3,15 +3,15 @@
 
 #include <gtest/gtest.h>
 
+using namespace dornave::domain;
 using namespace dornave::domain::childcare;
-using dornave::domain::FixedBase;
 
 namespace {
 
 ChildcareRecord Gyed(const char* mode, const char* start) {
     ChildcareRecord rec;
     rec.kind = ChildcareKind::Gyed;
-    rec.period = {2023, 2};
+    rec.key = {2023, 2};
     rec.jovtip = mode;
     rec.fk = start;
     rec.gyeszul = "2022.01.10";
@@ -79,13 +79,13 @@ TEST(DailyBases, CalculationModeRefusals) {
         {with(Gyed("3", "2012.01.01"),
               [](auto& r) {
                   r.statusz = "2";
-                  r.period.year = 2012;
+                  r.key.ev = 2012;
               }),
          no},
         {with(Gyed("3", "2012.01.02"),
               [](auto& r) {
                   r.statusz = "2";
-                  r.period.year = 2012;
+                  r.key.ev = 2012;
               }),
          std::nullopt},
         {with(Gyed("6", "2020.01.01"), [](auto& r) { r.extra = "2"; }), no},
@@ -97,10 +97,10 @@ TEST(DailyBases, CalculationModeRefusals) {
          "Nem megengedett érték!Csak 6 lehet!"},
         {with(Gyed("5", "2020.01.01"), [](auto& r) { r.extra = "4"; }), no},
         {with(Gyed("4", "2020.01.01"), [](auto& r) { r.extra = "4"; }), std::nullopt},
-        {with(Gyed("3", "2012.12.31"), [](auto& r) { r.period.year = 2013; }), no},
-        {with(Gyed("3", "2013.01.01"), [](auto& r) { r.period.year = 2013; }), std::nullopt},
-        {with(Csed("5", "2015.01.01"), [](auto& r) { r.period.year = 2015; }), no},
-        {with(Csed("5", "2014.12.31"), [](auto& r) { r.period.year = 2015; }), std::nullopt},
+        {with(Gyed("3", "2012.12.31"), [](auto& r) { r.key.ev = 2013; }), no},
+        {with(Gyed("3", "2013.01.01"), [](auto& r) { r.key.ev = 2013; }), std::nullopt},
+        {with(Csed("5", "2015.01.01"), [](auto& r) { r.key.ev = 2015; }), no},
+        {with(Csed("5", "2014.12.31"), [](auto& r) { r.key.ev = 2015; }), std::nullopt},
     };
     for (const Case& c : cases)
         EXPECT_EQ(CalculationModeRefusal(c.rec), c.refusal) << c.rec.jovtip << " " << c.rec.fk;
@@ -211,7 +211,7 @@ TEST(DailyBases, SecondAndThirdBases) {
 
     rec.napalap3 = "  6000,00";
     EXPECT_EQ(CheckThirdDailyBase(rec).verdict, Verdict::Accepted);
-    rec.period.year = 2010; // in 2010 the third base must stay below its limit
+    rec.key.ev = 2010; // in 2010 the third base must stay below its limit
     EXPECT_EQ(CheckThirdDailyBase(rec).messages, std::vector{wrong});
     rec.napalap3 = "  4000,00";
     rec.napalap = "  4000,00";
@@ -233,7 +233,7 @@ TEST(PaymentDays, LeavingTheEndOfPayment) {
 
     // Before 2022.12.01 the days count only with the retroactive box checked or disabled.
     ChildcareRecord old = Gyed("1", "2008.04.01");
-    old.period = {2008, 2};
+    old.key = {2008, 2};
     old.fv = "2008.04.10";
     old.napok = 0;
     EXPECT_EQ(LeavePaymentEnd(old).napok, std::nullopt);
@@ -241,7 +241,7 @@ TEST(PaymentDays, LeavingTheEndOfPayment) {
     old.vissza = true;
     EXPECT_EQ(LeavePaymentEnd(old).napok, 10);
     old.vissza = false;
-    old.period = {2009, 2};
+    old.key = {2009, 2};
     EXPECT_EQ(LeavePaymentEnd(old).napok, 10);
 
     EXPECT_EQ(StoredPaymentDays(old), 10);

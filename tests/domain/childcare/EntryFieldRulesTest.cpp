@@ -3,6 +3,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 
+using namespace dornave::domain;
 using namespace dornave::domain::childcare;
 
 namespace {
@@ -10,7 +11,7 @@ namespace {
 ChildcareRecord Record(ChildcareKind kind, int year = 2023, int quarter = 3) {
     ChildcareRecord rec;
     rec.kind = kind;
-    rec.period = {year, quarter};
+    rec.key = {year, quarter};
     rec.statusz = "1";
     rec.fk = "    .  .  ";
     rec.fv = "    .  .  ";

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+using namespace dornave::domain;
 using namespace dornave::domain::childcare;
 
 namespace {
@@ -9,7 +10,7 @@ namespace {
 ChildcareRecord Gyed(const char* mode, const char* start, const char* end, const char* base) {
     ChildcareRecord rec;
     rec.kind = ChildcareKind::Gyed;
-    rec.period = {2023, 1};
+    rec.key = {2023, 1};
     rec.statusz = "1";
     rec.jovtip = mode;
     rec.fk = start;

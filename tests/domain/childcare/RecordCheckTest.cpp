@@ -1,42 +1,16 @@
 #include "domain/childcare/RecordCheck.h"
 
+#include "ChildcareTestRecords.h"
+
 #include <functional>
 #include <gtest/gtest.h>
 
+using namespace dornave::domain;
 using namespace dornave::domain::childcare;
+using dornave::domain::testing::ValidCsed;
+using dornave::domain::testing::ValidGyed;
 
 namespace {
-
-ChildcareRecord ValidCsed() {
-    ChildcareRecord rec;
-    rec.kind = ChildcareKind::Csed;
-    rec.period = {2023, 2};
-    rec.statusz = "1";
-    rec.taj = "123456782";
-    rec.szul_dat = "1990.05.05";
-    rec.nem = "2";
-    rec.bizt_jogv_tip = 1;
-    rec.jogvisz = "1";
-    rec.varhszul = "2023.04.20";
-    rec.fk = "2023.04.01";
-    rec.fv = "2023.06.30";
-    rec.ujra = "1";
-    rec.napalap = " 10000,00";
-    rec.jovtip = "1";
-    rec.teljossz = 910000;
-    return rec;
-}
-
-ChildcareRecord ValidGyed() {
-    ChildcareRecord rec = ValidCsed();
-    rec.kind = ChildcareKind::Gyed;
-    rec.varhszul.clear();
-    rec.gytaj = "123456782";
-    rec.gyeszul = "2022.10.01";
-    rec.extra = "1";
-    rec.iker = "2";
-    return rec;
-}
 
 using Change = std::function<void(ChildcareRecord&)>;
 
@@ -201,7 +175,7 @@ TEST(ChildcareRecordCheck, CsedStartAgainstTheChildsBirth) {
 TEST(ChildcareRecordCheck, CsedPaymentDays) {
     const auto days = [](const char* status, const char* end) -> Change {
         return [=](ChildcareRecord& r) {
-            r.period = {2023, 4};
+            r.key = {2023, 4};
             r.fk = "2023.07.01";
             r.varhszul = "2023.07.01";
             r.statusz = status;
@@ -279,7 +253,7 @@ TEST(ChildcareRecordCheck, GyedChild) {
          [](auto& r) {
              r.fk = "2007.12.31";
              r.gyeszul = "2007.12.01";
-             r.period = {2008, 1};
+             r.key = {2008, 1};
              r.fv = "2008.01.31";
          },
          {"Rossz a tárgynegyedéves összeg!", "A folyósítás kezdete nem lehet kisebb, mint 2008!",
@@ -367,7 +341,7 @@ TEST(ChildcareRecordCheck, MissingStartOfPayment) {
 TEST(ChildcareRecordCheck, AmountsBefore2009) {
     const auto in2008 = [](std::int64_t quarterly, std::int64_t whole, const char* end) -> Change {
         return [=](ChildcareRecord& r) {
-            r.period = {2008, 2};
+            r.key = {2008, 2};
             r.fk = "2008.04.01";
             r.varhszul = "2008.04.10";
             r.fv = end;
@@ -399,7 +373,7 @@ TEST(ChildcareRecordCheck, AmountsBefore2009) {
     // A case that ended in an earlier year needs no quarterly amount.
     ChildcareRecord late = ValidCsed();
     in2008(0, 60000, "2007.12.31")(late);
-    late.period = {2008, 1};
+    late.key = {2008, 1};
     late.fk = "2007.11.01";
     late.varhszul = "2007.11.10";
     late.napok = 61;

@@ -16,10 +16,15 @@ TEST(DateText, ParsesOnlyCompleteExistingDates) {
         const char* text;
         std::optional<Date> date;
     } cases[] = {
-        {"2023.03.01", 2023y / 3 / 1}, {"2024.02.29", 2024y / 2 / 29}, {"2023.02.29", std::nullopt},
-        {"2024.13.45", std::nullopt},  {"2023.3.1", std::nullopt},     {"2023-03-01", std::nullopt},
-        {"    .  .  ", std::nullopt},  {"2023.03. 1", std::nullopt},
+        {"2023.03.01", 2023y / 3 / 1},   {"2024.02.29", 2024y / 2 / 29},
+        {"2023.02.29", std::nullopt},    {"2024.13.45", std::nullopt},
+        {"2023.3.1", std::nullopt},      {"2023-03-01", std::nullopt},
+        {"    .  .  ", std::nullopt},    {"2023.03. 1", std::nullopt},
+        {" 2023.03.01 ", 2023y / 3 / 1},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(ParseDateText(c.text), c.date) << c.text;
+        EXPECT_EQ(ReadDate(c.text), c.date) << c.text;
+    EXPECT_TRUE(IsBlankDateText(""));
+    EXPECT_TRUE(IsBlankDateText(kEmptyDateText));
+    EXPECT_FALSE(IsBlankDateText("2023.  .  "));
 }

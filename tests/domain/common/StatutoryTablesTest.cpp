@@ -10,7 +10,7 @@ using dornave::domain::childcare::StoredDailyBase;
 namespace {
 
 Date D(const char* text) {
-    return *ParseDateText(text);
+    return *ReadDate(text);
 }
 
 // n / d in fillér, rounded half up as the published daily figures are.

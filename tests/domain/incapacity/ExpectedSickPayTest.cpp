@@ -25,7 +25,7 @@ IncapacityRecord Case(int category, std::optional<int> character, std::optional<
     r.tap_jel = character;
     r.akt_passz = activity;
     SetSpan(r, start, 30);
-    r.tap_alap = base;
+    r.tap_alap = BaseText(base);
     r.hatvan = days.lower;
     r.hetven = days.higher;
     r.korhazi = days.hospital;
@@ -188,20 +188,20 @@ TEST(CheckExpectedSickPay, WithoutActivityThePreviousAmountIsUsed) {
 
 TEST(CheckExpectedSickPay, SickLeaveOnlyResetsTheDailyBase) {
     IncapacityRecord r = SickLeaveCase();
-    r.tap_alap = 142500;
+    r.tap_alap = BaseText(142500);
     const ExpectedSickPayResult reset = CheckExpectedSickPay(r, "99999", 500);
     EXPECT_TRUE(reset.resetDailyBase);
     EXPECT_EQ(reset.expected, 500);
     EXPECT_TRUE(reset.warnings.empty());
 
-    r.tap_alap = 0;
+    r.tap_alap = BaseText(0);
     EXPECT_FALSE(CheckExpectedSickPay(r, "0", std::nullopt).resetDailyBase);
 }
 
 TEST(CheckExpectedSickPay, UnreadableValuesStopTheCheck) {
     const IncapacityRecord good = Active("2022.03.01", 1000000, {0, 10, 0, 0, {}});
     IncapacityRecord noStart = good;
-    noStart.ker_kezd.reset();
+    noStart.ker_kezd = kEmptyDateText;
     IncapacityRecord noDays = good;
     noDays.hetven.reset();
     const struct {

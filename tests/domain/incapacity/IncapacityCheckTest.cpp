@@ -134,7 +134,7 @@ TEST(CheckIncapacityRecord, PersonAndRelationship) {
         {"type 5 in a 2016 period",
          SickPayCase,
          [](auto& r) {
-             r.ev = "2016";
+             r.key.ev = 2016;
              r.bizt_jogv_tip = 5;
              SetSpan(r, "2011.06.01", 10);
          },
@@ -143,7 +143,7 @@ TEST(CheckIncapacityRecord, PersonAndRelationship) {
         {"type 6 in a 2016 period",
          SickPayCase,
          [](auto& r) {
-             r.ev = "2016";
+             r.key.ev = 2016;
              r.bizt_jogv_tip = 6;
              SetSpan(r, "2012.06.01", 10);
          },
@@ -152,7 +152,7 @@ TEST(CheckIncapacityRecord, PersonAndRelationship) {
         {"type 6 in a 2017 period",
          SickPayCase,
          [](auto& r) {
-             r.ev = "2017";
+             r.key.ev = 2017;
              r.bizt_jogv_tip = 6;
              SetSpan(r, "2012.06.01", 10);
          },
@@ -238,7 +238,7 @@ TEST(CheckIncapacityRecord, CategoryDatesAndSickPayFields) {
          SickPayCase,
          [](auto& r) {
              r.tap_jel = 9;
-             r.ker_kezd.reset();
+             r.ker_kezd = kEmptyDateText;
          },
          {kCharacter9, kNoStart},
          false},
@@ -246,12 +246,12 @@ TEST(CheckIncapacityRecord, CategoryDatesAndSickPayFields) {
          SickPayCase,
          [](auto& r) {
              r.bizt_jogv_tip = 5;
-             r.ker_kezd.reset();
+             r.ker_kezd = kEmptyDateText;
          },
          {kNoStart},
          false},
         {"no category", SickPayCase, [](auto& r) { r.ker_kat.reset(); }, {kNoCategory}, false},
-        {"no end", SickPayCase, [](auto& r) { r.ker_veg.reset(); }, {kNoEnd}, false},
+        {"no end", SickPayCase, [](auto& r) { r.ker_veg = kEmptyDateText; }, {kNoEnd}, false},
         {"category 4 without FEOR",
          AccidentCase,
          [](auto& r) { r.feor_kod = "    "; },
@@ -280,8 +280,12 @@ TEST(CheckIncapacityRecord, CategoryDatesAndSickPayFields) {
          [](auto& r) { r.egyeb_jogv = ""; },
          {kNoOther},
          false},
-        {"zero daily base", SickPayCase, [](auto& r) { r.tap_alap = 0; }, {kNoBase}, false},
-        {"empty daily base", SickPayCase, [](auto& r) { r.tap_alap.reset(); }, {kNoBase}, false},
+        {"zero daily base",
+         SickPayCase,
+         [](auto& r) { r.tap_alap = BaseText(0); },
+         {kNoBase},
+         false},
+        {"empty daily base", SickPayCase, [](auto& r) { r.tap_alap = ""; }, {kNoBase}, false},
         {"zero gross", SickPayCase, [](auto& r) { r.tp_osszeg = 0; }, {kNoGross}, false},
         {"empty gross", SickPayCase, [](auto& r) { r.tp_osszeg.reset(); }, {kNoGross}, false},
         {"turning passive without passive days",
@@ -314,7 +318,7 @@ TEST(CheckIncapacityRecord, CategoryDatesAndSickPayFields) {
          SickPayCase,
          [](auto& r) {
              r.tap_jel = 5;
-             r.gy_szul_dat = D("2020.01.01");
+             r.gy_szul_dat = "2020.01.01";
          },
          {kNoChild},
          false},
@@ -323,7 +327,7 @@ TEST(CheckIncapacityRecord, CategoryDatesAndSickPayFields) {
          [](auto& r) {
              r.tap_jel = 5;
              r.gy_taj = "123456788";
-             r.gy_szul_dat = D("2020.01.01");
+             r.gy_szul_dat = "2020.01.01";
          },
          {},
          true},
@@ -482,7 +486,7 @@ TEST(CheckIncapacityRecord, DailyBaseOfType4In2009And2010) {
         IncapacityRecord r = AccidentCase();
         r.bizt_jogv_tip = 4;
         SetSpan(r, c.start, 10);
-        r.tap_alap = c.base;
+        r.tap_alap = BaseText(c.base);
         EXPECT_EQ(CheckIncapacityRecord(r).lines, c.refused ? Lines{kBase1425} : Lines{})
             << c.start << " " << c.base;
     }
@@ -494,7 +498,7 @@ TEST(CheckIncapacityRecord, LinesFollowRuleOrder) {
                      kNoEnd, kPassiveSum}));
 
     IncapacityRecord r = AccidentCase();
-    r.ev = "2016";
+    r.key.ev = 2016;
     r.bizt_jogv_tip = 5;
     SetSpan(r, "2012.01.01", 10);
     r.feor_kod.clear();
@@ -508,7 +512,7 @@ TEST(CheckIncapacityRecord, MissingDatesFailEvenWithoutTheirLines) {
     // Rules that read the dates cannot judge a record without them; the record stays
     // unstorable whatever else is right.
     IncapacityRecord r = SickPayCase();
-    r.ker_veg.reset();
+    r.ker_veg = kEmptyDateText;
     const IncapacityCheckResult result = CheckIncapacityRecord(r);
     EXPECT_EQ(result.lines, Lines{kNoEnd});
     EXPECT_FALSE(result.storable);

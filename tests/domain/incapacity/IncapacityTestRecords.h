@@ -7,21 +7,26 @@
 namespace dornave::domain::testing {
 
 inline Date D(std::string_view text) {
-    return ParseDateText(text).value();
+    return ReadDate(text).value();
+}
+
+// A daily base in fillér as its field shows it ("  1425,00").
+inline std::string BaseText(Filler base) {
+    std::string text = FormatDailyBase(base).value();
+    text[text.size() - 3] = ',';
+    return text;
 }
 
 // The case runs `days` calendar days from `start`.
 inline void SetSpan(IncapacityRecord& r, std::string_view start, int days) {
-    r.ker_kezd = D(start);
-    r.ker_veg = Date{std::chrono::sys_days{*r.ker_kezd} + std::chrono::days{days - 1}};
+    r.ker_kezd = std::string(start);
+    r.ker_veg = DateText(Date{std::chrono::sys_days{D(start)} + std::chrono::days{days - 1}});
 }
 
 // Sick pay only (category 2), ten days at the lower rate; passes every rule.
 inline IncapacityRecord SickPayCase() {
     IncapacityRecord r;
-    r.ev = "2023";
-    r.negyed = "1";
-    r.sorszam = 1;
+    r.key = {2023, 1, 1};
     r.taj = "123456788";
     r.nem = 2;
     r.szul_ev = "1980";
@@ -38,7 +43,7 @@ inline IncapacityRecord SickPayCase() {
     r.tap_jel = 8;
     r.ell_tip = "1";
     r.egyeb_jogv = "1";
-    r.tap_alap = 1000000;
+    r.tap_alap = BaseText(1000000);
     r.tp_osszeg = 50000;
     return r;
 }
@@ -54,7 +59,7 @@ inline IncapacityRecord SickLeaveCase() {
     r.tap_jel.reset();
     r.ell_tip.clear();
     r.egyeb_jogv.clear();
-    r.tap_alap = 0;
+    r.tap_alap = BaseText(0);
     r.tp_osszeg = 0;
     return r;
 }

@@ -1,5 +1,6 @@
 #include "ChildcareFormTest.h"
 
+#include "domain/childcare/ChildcareTestRecords.h"
 #include "domain/childcare/MonthlyComputation.h"
 #include "ui/common/DateEdit.h"
 #include "ui/common/ErrorPage.h"
@@ -284,19 +285,13 @@ TEST_F(TfrmgyEntryTest, OngoingCaseOfTheFourthQuarterHasNoEnd) {
 
 TEST_F(TfrmgyEntryTest, FailedAppendKeepsTheValuesAndTheSerial) {
     openCsed();
-    domain::childcare::ChildcareRecord rec = form().record();
-    rec.statusz = "1";
+    // The valid CSED case in the form's third quarter.
+    domain::childcare::ChildcareRecord rec = domain::testing::ValidCsed();
+    rec.key = form().record().key;
     rec.taj = "123456788";
-    rec.nem = "2";
-    rec.szul_dat = "1990.05.05";
-    rec.bizt_jogv_tip = 1;
-    rec.jogvisz = "1";
     rec.varhszul = "2023.07.20";
     rec.fk = "2023.07.01";
     rec.fv = "2023.09.30";
-    rec.ujra = "1";
-    rec.napalap = " 10000,00";
-    rec.jovtip = "1";
     rec.teljossz = 920000;
     form().fields().show(rec);
     // The period was closed meanwhile: there is no open row to count the record in.

@@ -1,5 +1,6 @@
 #include "ChildcareFormTest.h"
 
+#include "domain/childcare/ChildcareTestRecords.h"
 #include "store/ChildcareRecords.h"
 
 #include <QCheckBox>
@@ -14,26 +15,19 @@ using domain::childcare::ChildcareRecord;
 namespace {
 
 ChildcareRecord StoredGyed() {
-    ChildcareRecord rec;
-    rec.kind = ChildcareKind::Gyed;
-    rec.period = {2012, 4};
-    rec.statusz = "1";
+    ChildcareRecord rec = domain::testing::ValidGyed();
+    rec.key = {2012, 4, 1};
     rec.taj = "123456788";
     rec.nev = "Tóth Júlia";
-    rec.nem = "2";
     rec.szul_dat = "1985.01.01";
     rec.bizt_jogv_tip = 8;
-    rec.jogvisz = "1";
     rec.gytaj = "111111110";
     rec.gyeszul = "2010.03.01";
     rec.fk = "2010.09.01";
     rec.fv = "2012.03.31";
-    rec.ujra = "1";
     rec.napalap = rec.napalap2 = rec.napalap3 = "  4900,00";
     rec.jovtip = "3";
     rec.teljossz = 1700000;
-    rec.extra = "1";
-    rec.iker = "2";
     rec.munkavk = "    .  .  ";
     return rec;
 }
@@ -44,12 +38,12 @@ protected:
         ChildcareFormTest::SetUp();
         store::PeriodLogRepository log(db, CaseKind::Gyed);
         log.AppendPeriod("2012", 4, 0);
-        store::AppendChildcareRecord(db, StoredGyed(), 1);
+        store::ChildcareRecords(db, ChildcareKind::Gyed).append(StoredGyed());
     }
 };
 
 TEST_F(TfrmgyStoredTest, ModificationRewritesTheRecordInPlace) {
-    ASSERT_TRUE(form().openForModification(ChildcareKind::Gyed, "2012", "4", 1));
+    ASSERT_TRUE(form().openForModification(ChildcareKind::Gyed, {2012, 4, 1}));
     showForm();
     EXPECT_EQ(form().windowTitle(), "MÓDOSÍTÁS");
     EXPECT_EQ(label("label31"), "2012");
@@ -83,7 +77,7 @@ TEST_F(TfrmgyStoredTest, CorrectionStoresANewRecordOfTheOpenPeriod) {
     store::PeriodLogRepository(db, CaseKind::Gyed).ClosePeriod("2012", 4);
     const auto open = OpenPeriodForEntry(db, CaseKind::Gyed, nullptr, [] {});
     ASSERT_TRUE(open);
-    ASSERT_TRUE(form().openForCorrection(ChildcareKind::Gyed, "2012", "4", 1, *open));
+    ASSERT_TRUE(form().openForCorrection(ChildcareKind::Gyed, {2012, 4, 1}, *open));
     showForm();
     EXPECT_EQ(form().windowTitle(), "KORREKCIÓ");
     EXPECT_EQ(label("label31"), "2013");
@@ -108,21 +102,21 @@ TEST_F(TfrmgyStoredTest, CorrectionStoresANewRecordOfTheOpenPeriod) {
 
 TEST_F(TfrmgyStoredTest, MissingRecordIsNotOpened) {
     boxes.answer(MessageBox::Answer::Ok);
-    EXPECT_FALSE(form().openForModification(ChildcareKind::Gyed, "2012", "4", 2));
+    EXPECT_FALSE(form().openForModification(ChildcareKind::Gyed, {2012, 4, 2}));
     EXPECT_EQ(shownTexts(), QStringList{"Információ|Nincs ilyen tétel!"});
 }
 
 TEST_F(TfrmgyStoredTest, TajFillsThePersonFromTheNewestRecordOfTheFormsKind) {
     ChildcareRecord csed = StoredGyed();
     csed.kind = ChildcareKind::Csed;
-    csed.period = {2023, 3};
+    csed.key = {2023, 3, 1};
     csed.nev = "Tóth Júlia CSED";
     csed.szul_dat = "1985.02.02";
     csed.varhszul = "2023.07.20";
     csed.fk = "2023.07.01";
     csed.fv = "2023.09.30";
     store::PeriodLogRepository(db, CaseKind::Csed).AppendPeriod("2023", 3, 0);
-    store::AppendChildcareRecord(db, csed, 1);
+    store::ChildcareRecords(db, ChildcareKind::Csed).append(csed);
     // Known only from an incapacity case.
     store::CaseRepository(db, CaseKind::Incapacity)
         .append({{"ev", "2023"},

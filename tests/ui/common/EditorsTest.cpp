@@ -77,7 +77,7 @@ TEST(DateEdit, ReadsEmptyIncompleteInvalidAndValidDates) {
         {"1900.06.30", State::Valid, QDate(1900, 6, 30)},
     };
     for (const Case& c : cases) {
-        const DateRead read = ReadDate(QString::fromLatin1(c.text));
+        const DateRead read = ReadDateField(QString::fromLatin1(c.text));
         EXPECT_EQ(read.state, c.state) << c.text;
         EXPECT_EQ(read.date, c.date) << c.text;
     }

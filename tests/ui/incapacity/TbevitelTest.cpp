@@ -3,7 +3,7 @@
 #include "IncapacityUiTest.h"
 #include "domain/incapacity/IncapacityTestRecords.h"
 #include "store/CaseRepository.h"
-#include "store/IncapacityRecordRow.h"
+#include "store/IncapacityRecords.h"
 #include "ui/common/DailyBaseEdit.h"
 #include "ui/common/DateEdit.h"
 #include "ui/common/DigitsEdit.h"
@@ -421,10 +421,10 @@ class TbevitelModificationTest : public IncapacityUiTest {};
 
 TEST_F(TbevitelModificationTest, CorrectionIsStoredAsANewRecordOfTheOpenPeriod) {
     domain::IncapacityRecord reported = domain::testing::AccidentCase();
-    reported.ev = "2022";
-    reported.negyed = "3";
-    reported.sorszam = 12;
-    QVariantMap values = store::IncapacityRowValues(reported);
+    reported.key.ev = 2022;
+    reported.key.negyed = 3;
+    reported.key.sorszam = 12;
+    QVariantMap values = store::IncapacityColumns(reported);
     values.insert("floppy", "1");
     store::CaseRepository(db, CaseKind::Incapacity).append(values);
 
@@ -437,28 +437,28 @@ TEST_F(TbevitelModificationTest, CorrectionIsStoredAsANewRecordOfTheOpenPeriod) 
             QTest::mouseClick(form->findChild<QPushButton*>("rogzit"), Qt::LeftButton);
         },
         stored);
-    EXPECT_TRUE(CorrectIncapacityRecord(db, openPeriod(), "2022", "3", 12, nullptr));
+    EXPECT_TRUE(CorrectIncapacityRecord(db, {2022, 3, 12}, openPeriod(), nullptr));
     EXPECT_TRUE(stored);
 
     domain::IncapacityRecord copy = reported;
-    copy.ev = "2023";
-    copy.negyed = "1";
-    copy.sorszam = 1;
-    EXPECT_EQ(store::IncapacityRecords(db).find("2023", "1", 1), copy);
-    EXPECT_EQ(store::IncapacityRecords(db).find("2022", "3", 12), reported);
+    copy.key.ev = 2023;
+    copy.key.negyed = 1;
+    copy.key.sorszam = 1;
+    EXPECT_EQ(store::IncapacityRecords(db).find({2023, 1, 1}), copy);
+    EXPECT_EQ(store::IncapacityRecords(db).find({2022, 3, 12}), reported);
     EXPECT_EQ(store::PeriodLogRepository(db, CaseKind::Incapacity).qEv()->sorszam, 1);
 }
 
 TEST_F(TbevitelModificationTest, StoredRecordIsLoadedAsItIs) {
     domain::IncapacityRecord r = domain::testing::AccidentCase();
-    r.ev = "2022";
-    r.negyed = "4";
-    r.sorszam = 31;
-    QVariantMap values = store::IncapacityRowValues(r);
+    r.key.ev = 2022;
+    r.key.negyed = 4;
+    r.key.sorszam = 31;
+    QVariantMap values = store::IncapacityColumns(r);
     values.insert("bizt_jogv_tip", "17");
     values.insert("floppy", "1");
     store::CaseRepository(db, CaseKind::Incapacity).append(values);
-    const auto record = store::IncapacityRecords(db).find("2022", "4", 31).value();
+    const auto record = store::IncapacityRecords(db).find({2022, 4, 31}).value();
 
     Tbevitel form(db);
     form.openForModification({"2022", 4, "0000001234", 1, 31}, record);
@@ -477,9 +477,9 @@ TEST_F(TbevitelModificationTest, StoredRecordIsLoadedAsItIs) {
     EXPECT_FALSE(f.b21->isEnabled());
 
     domain::IncapacityRecord shown = f.record();
-    shown.ev = "2022";
-    shown.negyed = "4";
-    shown.sorszam = 31;
+    shown.key.ev = 2022;
+    shown.key.negyed = 4;
+    shown.key.sorszam = 31;
     EXPECT_EQ(shown, record);
 }
 

@@ -3,7 +3,7 @@
 #include "IncapacityUiTest.h"
 #include "domain/incapacity/IncapacityTestRecords.h"
 #include "store/CaseRepository.h"
-#include "store/IncapacityRecordRow.h"
+#include "store/IncapacityRecords.h"
 #include "ui/common/DigitsEdit.h"
 #include "ui/incapacity/IncapacityFields.h"
 #include "ui/incapacity/IncapacityWindows.h"
@@ -26,13 +26,13 @@ protected:
     // A sick-pay case of 2003 that turns passive, stored without passive days.
     void storeFaulty2003() {
         domain::IncapacityRecord r = domain::testing::SickPayCase();
-        r.ev = "2003";
-        r.negyed = "2";
-        r.sorszam = 7;
+        r.key.ev = 2003;
+        r.key.negyed = 2;
+        r.key.sorszam = 7;
         domain::testing::SetSpan(r, "2003.04.01", 20);
         r.hatvan = 20;
         r.akt_passz = 3;
-        QVariantMap values = store::IncapacityRowValues(r);
+        QVariantMap values = store::IncapacityColumns(r);
         values.insert("passz_nap", QVariant());
         values.insert("floppy", "1");
         cases().append(values);
@@ -41,7 +41,7 @@ protected:
 };
 
 TEST_F(TfrmhibaTest, NoFaultyRecordLeavesNothingToModify) {
-    cases().append(store::IncapacityRowValues(domain::testing::SickPayCase()));
+    cases().append(store::IncapacityColumns(domain::testing::SickPayCase()));
     Tfrmhiba window(db);
     window.show();
     EXPECT_EQ(window.windowTitle(), "Hibás tételek listája");
@@ -84,7 +84,7 @@ TEST_F(TfrmhibaTest, MendedRecordLeavesTheList) {
     EXPECT_TRUE(mended);
     EXPECT_EQ(window.faultyCount(), 0);
     EXPECT_FALSE(window.modositas()->isEnabled());
-    const store::Row row = cases().find("2003", "2", 7).value(0);
+    const store::Row row = cases().find({2003, 2, 7}).value(0);
     EXPECT_EQ(row.value("passz_nap").toInt(), 5);
     EXPECT_EQ(row.value("floppy").toString(), "1");
 }

@@ -1,4 +1,4 @@
-#include "store/IncapacityRecordRow.h"
+#include "store/IncapacityRecords.h"
 
 #include "StoreTestSupport.h"
 #include "domain/incapacity/IncapacityTestRecords.h"
@@ -28,7 +28,7 @@ IncapacityRecord ChildCase() {
     IncapacityRecord r = SickPayCase();
     r.tap_jel = 5;
     r.gy_taj = "111111110";
-    r.gy_szul_dat = D("2019.05.06");
+    r.gy_szul_dat = "2019.05.06";
     r.nev = "Kiss Éva";
     return r;
 }
@@ -46,9 +46,9 @@ TEST_F(IncapacityRecordRowTest, RecordsComeBackAsTheyWereStored) {
                                       PassiveCase()};
     int serial = 0;
     for (IncapacityRecord r : cases) {
-        r.sorszam = ++serial;
-        appendRow(store::IncapacityRowValues(r));
-        const auto back = store::IncapacityRecords(db).find("2023", "1", serial);
+        r.key.sorszam = ++serial;
+        appendRow(store::IncapacityColumns(r));
+        const auto back = store::IncapacityRecords(db).find({2023, 1, serial});
         ASSERT_TRUE(back);
         EXPECT_EQ(*back, r) << "serial " << serial;
     }
@@ -56,8 +56,8 @@ TEST_F(IncapacityRecordRowTest, RecordsComeBackAsTheyWereStored) {
 
 TEST_F(IncapacityRecordRowTest, StoredFormsOfTheColumns) {
     IncapacityRecord r = SickLeaveCase();
-    r.tap_alap = 142550;
-    appendRow(store::IncapacityRowValues(r));
+    r.tap_alap = BaseText(142550);
+    appendRow(store::IncapacityColumns(r));
     const store::Row row = storedRow();
     EXPECT_EQ(row.value("szul_dat").toString(), "1980-01-01");
     EXPECT_EQ(row.value("ker_kezd").toString(), "2023-02-01");
@@ -91,11 +91,11 @@ TEST_F(IncapacityRecordRowTest, CodesWithoutListEntryLoadAsNoChoice) {
     };
     int serial = 0;
     for (const Case& c : cases) {
-        QVariantMap values = store::IncapacityRowValues(SickPayCase());
+        QVariantMap values = store::IncapacityColumns(SickPayCase());
         values.insert("sorszam", ++serial);
         values.insert(c.column, c.stored);
         appendRow(values);
-        const auto loaded = store::IncapacityRecords(db).find("2023", "1", serial);
+        const auto loaded = store::IncapacityRecords(db).find({2023, 1, serial});
         ASSERT_TRUE(loaded);
         EXPECT_EQ((*loaded).*c.field, c.loaded)
             << c.column << " " << c.stored.toString().toStdString();
@@ -105,20 +105,20 @@ TEST_F(IncapacityRecordRowTest, CodesWithoutListEntryLoadAsNoChoice) {
 TEST_F(IncapacityRecordRowTest, NewRecordAndTheLogsSerialGoTogether) {
     store::PeriodLogRepository log(db, CaseKind::Incapacity);
     ASSERT_TRUE(log.AppendPeriod("2023", 1, 0));
-    store::IncapacityRecords(db).appendNew(SickPayCase());
+    store::IncapacityRecords(db).append(SickPayCase());
     EXPECT_EQ(log.qEv()->sorszam, 1);
     EXPECT_EQ(storedRow().value("floppy").toString(), "0");
 
     log.naplo("2023", 1); // no open period: the serial cannot advance, so nothing is stored
     IncapacityRecord next = SickPayCase();
-    next.sorszam = 2;
-    EXPECT_THROW(store::IncapacityRecords(db).appendNew(next), store::StoreError);
+    next.key.sorszam = 2;
+    EXPECT_THROW(store::IncapacityRecords(db).append(next), store::StoreError);
     EXPECT_EQ(store::CaseRepository(db, CaseKind::Incapacity).count(), 1);
 }
 
 TEST_F(IncapacityRecordRowTest, UpdateRewritesTheRecordAndKeepsItsReportedFlag) {
     IncapacityRecord r = PassiveCase();
-    appendRow(store::IncapacityRowValues(r));
+    appendRow(store::IncapacityColumns(r));
     r.passz_nap = 6;
     r.nev = "Nagy Ödön";
     EXPECT_EQ(store::IncapacityRecords(db).update(r), 1);

@@ -1,28 +1,26 @@
-#include "store/IncapacityRecordRow.h"
+#include "store/IncapacityRecords.h"
 
 #include "domain/common/Digits.h"
 #include "domain/incapacity/IncapacityCodes.h"
 #include "store/CaseRepository.h"
-#include "store/PeriodLogRepository.h"
-#include "store/Transaction.h"
-
-#include <QDate>
+#include "store/QtText.h"
+#include "store/RecordColumns.h"
 
 #include <algorithm>
 #include <span>
 
 namespace dornave::store {
 
+using domain::CaseKind;
 using domain::CodeEntry;
 using domain::IncapacityRecord;
 
 namespace {
 
-const QString kNotReported = QStringLiteral("0");
 const QString kNoCode = QStringLiteral("0");
 
 std::string Text(const Row& row, const char* column) {
-    return row.value(QLatin1String(column)).toString().toStdString();
+    return TextOf(row, QLatin1String(column));
 }
 
 std::optional<std::int64_t> Number(const Row& row, const char* column) {
@@ -39,10 +37,8 @@ std::optional<int> Count(const Row& row, const char* column) {
     return static_cast<int>(*n);
 }
 
-// An ISO date of the store ("2023-02-01"); NULL or anything unreadable gives no date.
-std::optional<domain::Date> StoredDate(const Row& row, const char* column) {
-    const QString iso = row.value(QLatin1String(column)).toString().left(10);
-    return domain::ParseDateText(QString(iso).replace(u'-', u'.').toStdString());
+std::string Date(const Row& row, const char* column) {
+    return DateTextOf(row, QLatin1String(column));
 }
 
 std::optional<int> Code(const Row& row, const char* column, std::span<const CodeEntry> list) {
@@ -56,12 +52,6 @@ std::optional<int> Code(const Row& row, const char* column, std::span<const Code
     return found->code;
 }
 
-QVariant TextOrNull(const std::string& text) {
-    if (text.find_first_not_of(' ') == std::string::npos)
-        return QVariant();
-    return QString::fromStdString(text);
-}
-
 QVariant CodeText(const std::optional<int>& code) {
     return code ? QVariant(QString::number(*code)) : QVariant();
 }
@@ -70,10 +60,9 @@ template <typename T> QVariant NumberOrNull(const std::optional<T>& value) {
     return value ? QVariant(qlonglong(*value)) : QVariant();
 }
 
-QVariant DateOrNull(const std::optional<domain::Date>& date) {
-    if (!date)
-        return QVariant();
-    return QDate(int(date->year()), int(unsigned(date->month())), int(unsigned(date->day())));
+QVariant DateOrNull(std::string_view text) {
+    const std::optional<QDate> date = DateOf(text);
+    return date ? QVariant(*date) : QVariant();
 }
 
 QVariant BirthDate(const std::string& year) {
@@ -83,27 +72,16 @@ QVariant BirthDate(const std::string& year) {
     return QDate(int(*y), 1, 1);
 }
 
-QVariant DailyBaseOrNull(const std::optional<domain::Filler>& base) {
-    const auto stored = base ? domain::FormatDailyBase(*base) : std::nullopt;
-    if (!stored)
-        return QVariant();
-    return QString::fromStdString(*stored);
-}
-
-QVariantMap KeyLess(const IncapacityRecord& record) {
-    QVariantMap values = IncapacityRowValues(record);
-    for (const char* key : {"ev", "negyed", "sorszam"})
-        values.remove(QLatin1String(key));
-    return values;
+QVariant DailyBaseOrNull(std::string_view text) {
+    const std::optional<QString> stored = StoredDailyBaseOf(text);
+    return stored ? QVariant(*stored) : QVariant();
 }
 
 } // namespace
 
 IncapacityRecord IncapacityRecordFromRow(const Row& row) {
     IncapacityRecord r;
-    r.ev = Text(row, "ev");
-    r.negyed = Text(row, "negyed");
-    r.sorszam = Count(row, "sorszam").value_or(0);
+    r.key = KeyOf(row);
     r.taj = Text(row, "taj");
     r.nev = Text(row, "nev");
     r.nem = Code(row, "nem", domain::kSexes);
@@ -111,8 +89,8 @@ IncapacityRecord IncapacityRecordFromRow(const Row& row) {
     r.bizt_jogv_tip = Code(row, "bizt_jogv_tip", domain::kRelationshipTypes);
     r.feor_kod = Text(row, "feor_kod");
     r.ker_kat = Code(row, "ker_kat", domain::kCategories);
-    r.ker_kezd = StoredDate(row, "ker_kezd");
-    r.ker_veg = StoredDate(row, "ker_veg");
+    r.ker_kezd = Date(row, "ker_kezd");
+    r.ker_veg = Date(row, "ker_veg");
     r.betegszab = Count(row, "betegszab");
     r.hatvan = Count(row, "hatvan");
     r.hetven = Count(row, "hetven");
@@ -125,19 +103,17 @@ IncapacityRecord IncapacityRecordFromRow(const Row& row) {
         r.passz_nap.reset();
     r.tap_jel = Code(row, "tap_jel", domain::kSickPayCharacters);
     r.gy_taj = Text(row, "gy_taj");
-    r.gy_szul_dat = StoredDate(row, "gy_szul_dat");
+    r.gy_szul_dat = Date(row, "gy_szul_dat");
     r.ell_tip = Text(row, "ell_tip");
     r.egyeb_jogv = Text(row, "egyeb_jogv");
-    r.tap_alap = domain::ParseDailyBase(Text(row, "tap_alap"));
+    // NULL stays blank: a base that was never stored cannot be read.
+    r.tap_alap = DailyBaseTextOf(row, QStringLiteral("tap_alap"), std::string());
     r.tp_osszeg = Number(row, "tp_osszeg");
     return r;
 }
 
-QVariantMap IncapacityRowValues(const IncapacityRecord& r) {
-    return {
-        {"ev", QString::fromStdString(r.ev)},
-        {"negyed", QString::fromStdString(r.negyed)},
-        {"sorszam", r.sorszam},
+QVariantMap IncapacityColumns(const IncapacityRecord& r) {
+    QVariantMap columns{
         {"taj", TextOrNull(r.taj)},
         {"nev", TextOrNull(r.nev)},
         {"nem", CodeText(r.nem)},
@@ -163,30 +139,24 @@ QVariantMap IncapacityRowValues(const IncapacityRecord& r) {
         {"tp_osszeg", NumberOrNull(r.tp_osszeg)},
         {"passz_nap", qlonglong(r.passz_nap.value_or(0))},
     };
+    columns.insert(KeyColumns(r.key));
+    return columns;
 }
 
-std::optional<IncapacityRecord> IncapacityRecords::find(const QString& ev, const QString& negyed,
-                                                        int sorszam) const {
-    const QList<Row> rows =
-        CaseRepository(db_, domain::CaseKind::Incapacity).find(ev, negyed, sorszam);
+std::optional<IncapacityRecord> IncapacityRecords::find(const domain::RecordKey& key) const {
+    const QList<Row> rows = CaseRepository(db_, CaseKind::Incapacity).find(key);
     if (rows.isEmpty())
         return std::nullopt;
     return IncapacityRecordFromRow(rows.first());
 }
 
-void IncapacityRecords::appendNew(const IncapacityRecord& record) {
-    QVariantMap values = IncapacityRowValues(record);
-    values.insert(QStringLiteral("floppy"), kNotReported);
-    Transaction t(db_);
-    CaseRepository(db_, domain::CaseKind::Incapacity).append(values);
-    PeriodLogRepository(db_, domain::CaseKind::Incapacity).RecordStored();
-    t.commit();
+void IncapacityRecords::append(const IncapacityRecord& record) {
+    AppendNewRecord(db_, CaseKind::Incapacity, record.key, IncapacityColumns(record));
 }
 
 int IncapacityRecords::update(const IncapacityRecord& record) {
-    return CaseRepository(db_, domain::CaseKind::Incapacity)
-        .update(QString::fromStdString(record.ev), QString::fromStdString(record.negyed),
-                record.sorszam, KeyLess(record));
+    return CaseRepository(db_, CaseKind::Incapacity)
+        .update(record.key, WithoutKey(IncapacityColumns(record)));
 }
 
 } // namespace dornave::store

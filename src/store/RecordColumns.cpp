@@ -1,0 +1,83 @@
+#include "store/RecordColumns.h"
+
+#include "domain/common/DateText.h"
+#include "domain/common/Digits.h"
+#include "domain/common/Money.h"
+#include "store/CaseRepository.h"
+#include "store/PeriodLogRepository.h"
+#include "store/QtText.h"
+#include "store/Transaction.h"
+
+#include <algorithm>
+
+namespace dornave::store {
+
+std::string TextOf(const Row& row, const QString& column) {
+    return ToStdString(row.value(column).toString());
+}
+
+std::string DateTextOf(const Row& row, const QString& column) {
+    const QString iso = row.value(column).toString().left(10);
+    return domain::DateText(domain::ReadDate(ToStdString(QString(iso).replace(u'-', u'.'))));
+}
+
+std::string DailyBaseTextOf(const Row& row, const QString& column, const std::string& ifNull) {
+    const QVariant stored = row.value(column);
+    if (stored.isNull())
+        return ifNull;
+    std::string text = ToStdString(stored.toString());
+    std::replace(text.begin(), text.end(), '.', ',');
+    return text;
+}
+
+std::optional<QDate> DateOf(std::string_view text) {
+    const std::optional<domain::Date> date = domain::ReadDate(text);
+    if (!date)
+        return std::nullopt;
+    return QDate(static_cast<int>(date->year()), static_cast<int>(unsigned(date->month())),
+                 static_cast<int>(unsigned(date->day())));
+}
+
+std::optional<QString> StoredDailyBaseOf(std::string_view text) {
+    const std::optional<std::string> shown = domain::NormalizeDailyBase(text);
+    if (!shown)
+        return std::nullopt;
+    return ToQString(*shown).replace(u',', u'.');
+}
+
+QVariant TextOrNull(std::string_view text) {
+    if (text.find_first_not_of(' ') == std::string_view::npos)
+        return QVariant();
+    return ToQString(text);
+}
+
+std::optional<Person> NewestPerson(Database& db, domain::CaseKind kind, const QString& taj) {
+    const QList<Row> rows = CaseRepository(db, kind).tajnev(taj);
+    if (rows.isEmpty())
+        return std::nullopt;
+    const Row& newest = rows.first();
+    Person person{TextOf(newest, QStringLiteral("nev")), std::nullopt,
+                  DateTextOf(newest, QStringLiteral("szul_dat"))};
+    if (const auto nem = domain::ParseDigits(TextOf(newest, QStringLiteral("nem")));
+        nem && (*nem == 1 || *nem == 2))
+        person.nem = static_cast<int>(*nem);
+    return person;
+}
+
+QVariantMap WithoutKey(QVariantMap columns) {
+    for (const char* key : {"ev", "negyed", "sorszam"})
+        columns.remove(QLatin1String(key));
+    return columns;
+}
+
+void AppendNewRecord(Database& db, domain::CaseKind kind, const domain::RecordKey& key,
+                     QVariantMap columns) {
+    columns.insert(KeyColumns(key));
+    columns.insert(QStringLiteral("floppy"), QStringLiteral("0"));
+    Transaction transaction(db);
+    CaseRepository(db, kind).append(columns);
+    PeriodLogRepository(db, kind).RecordStored();
+    transaction.commit();
+}
+
+} // namespace dornave::store

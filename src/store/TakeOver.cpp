@@ -1,6 +1,7 @@
 #include "store/TakeOver.h"
 
 #include "store/Backup.h"
+#include "store/CheckedOlderRows.h"
 #include "store/CopyByPosition.h"
 #include "store/Database.h"
 #include "store/OlderDatabase.h"
@@ -86,7 +87,8 @@ int CopyTables(Database& db, const OlderDatabase& older, const QStringList& tabl
     Transaction transaction(db);
     for (const QString& table : tables) {
         const std::unique_ptr<RowSource> rows = older.rows(table);
-        CountedRows countedRows(*rows, counted);
+        CheckedOlderRows checkedRows(*rows, *FindTable(table));
+        CountedRows countedRows(checkedRows, counted);
         CopyByPosition(countedRows, db, table, n);
     }
     transaction.commit();

@@ -74,6 +74,15 @@ inline QString Dump(store::Database& db) {
     return text;
 }
 
+// The first column of every row the query gives, as text.
+inline QStringList Column(store::Database& db, const QString& sql) {
+    QStringList values;
+    QSqlQuery q = db.exec(sql);
+    while (q.next())
+        values << q.value(0).toString();
+    return values;
+}
+
 inline QStringList PeriodLog(store::Database& db, domain::CaseKind kind) {
     QStringList rows;
     for (const domain::PeriodLogRow& r : store::PeriodLogRepository(db, kind).rows())

@@ -12,14 +12,6 @@ using domain::CaseKind;
 
 namespace {
 
-QStringList Column(store::Database& db, const QString& sql) {
-    QStringList values;
-    QSqlQuery q = db.exec(sql);
-    while (q.next())
-        values << q.value(0).toString();
-    return values;
-}
-
 const QString kZw = "ZW2303" + kNyilv + ".txt";
 const QString kCw = "CW2303" + kNyilv + ".txt";
 const QString kGw = "GW2303" + kNyilv + ".txt";

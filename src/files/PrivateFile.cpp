@@ -1,8 +1,9 @@
 #include "files/PrivateFile.h"
 
+#include "store/RenameNoReplace.h"
+
 #include <QFileInfo>
 
-#include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
 #include <stdlib.h>
@@ -10,23 +11,6 @@
 #include <unistd.h>
 
 namespace dornave::files {
-
-namespace {
-
-// Renames without replacing anything under the new name, a link included.
-bool RenameNoReplace(const QByteArray& from, const QByteArray& to) {
-    if (::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE) == 0)
-        return true;
-    if (errno != EINVAL && errno != ENOSYS)
-        return false;
-    // A file system without the flag: a hard link refuses a taken name just as well.
-    if (::link(from.constData(), to.constData()) != 0)
-        return false;
-    ::unlink(from.constData());
-    return true;
-}
-
-} // namespace
 
 bool NameTaken(const QString& path) {
     const QFileInfo info(path);
@@ -74,7 +58,7 @@ bool PrivateFile::commit(Replace replace) {
     const QByteArray to = QFile::encodeName(path_);
     const bool placed =
         written && (replace == Replace::Existing ? ::rename(from.constData(), to.constData()) == 0
-                                                 : RenameNoReplace(from, to));
+                                                 : store::RenameNoReplace(temporary_, path_));
     if (!placed) {
         discard();
         return false;

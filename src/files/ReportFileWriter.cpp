@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QStringEncoder>
 #include <algorithm>
 #include <variant>
@@ -84,6 +85,17 @@ bool MatchesRecords(const QByteArray& bytes, const std::vector<ReportRecord>& re
     return at == bytes.size();
 }
 
+// The temporary files of a PrivateFile that a killed run left in `folder`: a report file's name
+// followed by '.' and six letters or digits ("ES22091_0001834215.TXT.NSXxNk").
+void RemoveSaveLeftovers(const QString& folder) {
+    static const QRegularExpression leftover(
+        QStringLiteral("^(ES\\d{5}|(ZW|TW|CW|GW)\\d{4})_\\d{10}\\.(TXT|txt)\\.[A-Za-z0-9]{6}$"));
+    const QDir dir(folder);
+    for (const QString& name : dir.entryList(QDir::Files | QDir::System | QDir::Hidden))
+        if (leftover.match(name).hasMatch())
+            QFile::remove(dir.filePath(name));
+}
+
 } // namespace
 
 QString ReportFilePath(const QString& destinationRoot, const std::string& fileName) {
@@ -111,6 +123,7 @@ std::optional<FileError> WriteReportFile(const QString& path,
     if (const auto* error = std::get_if<FileError>(&encoded))
         return *error;
     const QByteArray& bytes = std::get<QByteArray>(encoded);
+    RemoveSaveLeftovers(QFileInfo(path).absolutePath());
     PrivateFile file(path);
     if (!file.open() || file.device().write(bytes) != bytes.size())
         return FileError{FileError::Code::CreateFailed, kFileCreateFailed.toString()};
@@ -131,6 +144,7 @@ bool CopyToMent(const QString& reportFile, const QString& workingDir) {
     QFile source(reportFile);
     if (!EnsureMentFolder(workingDir) || !source.open(QIODevice::ReadOnly))
         return false;
+    RemoveSaveLeftovers(MentFolder(workingDir));
     return WritePrivateFile(MentCopyPath(workingDir, reportFile), source.readAll(),
                             PrivateFile::Replace::Existing);
 }

@@ -22,12 +22,6 @@ bool IsEmpty(const QVariant& value) {
            (value.typeId() == QMetaType::QString && value.toString().trimmed().isEmpty());
 }
 
-bool IsKeyColumn(const ColumnDef& c) {
-    static const QStringList keys = {"ev",      "negyed",    "sorszam", "k_ev", "k_nev",
-                                     "TARGYHO", "FOGL_JELL", "FEOR",    "kod"};
-    return keys.contains(QLatin1String(c.name));
-}
-
 bool IsYearColumn(const ColumnDef& c) {
     const QLatin1String name(c.name);
     return c.type == ColumnType::Text &&
@@ -89,7 +83,7 @@ void CheckedOlderRows::check(const QVariantList& row) const {
         const ColumnDef& c = target_.columns[std::size_t(i)];
         const QVariant& value = row[i];
         const QLatin1String name(c.name);
-        if (IsKeyColumn(c) && IsEmpty(value))
+        if (c.content == Content::Key && IsEmpty(value))
             refuse(QStringLiteral("a(z) %1 kulcsoszlop üres").arg(name));
         if (value.isNull())
             continue;

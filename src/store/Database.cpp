@@ -2,8 +2,10 @@
 
 #include "store/EngineError.h"
 #include "store/PasswordHash.h"
+#include "store/ReferenceData.h"
 #include "store/Rows.h"
 #include "store/Schema.h"
+#include "store/SqliteStatement.h"
 #include "store/StoreError.h"
 #include "store/TextFunctions.h"
 #include "store/Transaction.h"
@@ -11,17 +13,17 @@
 #include <QDate>
 #include <QFile>
 #include <QFileInfo>
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QUrl>
+
+#include <sqlite3.h>
 
 #include <cerrno>
 
 namespace dornave::store {
 
 namespace {
-
-// Holds the one Argon2id hash of the password setting.
-const QString kPasswordTable = QStringLiteral("jelszo");
 
 QVariant Stored(const QVariant& v) {
     if (v.typeId() == QMetaType::QDate) {
@@ -141,8 +143,11 @@ void Database::create(const QString& path, const QString& password) {
         Transaction transaction(*this);
         for (const TableDef& table : Tables())
             exec(CreateTableSql(table));
+        for (const UniqueKey& key : UniqueKeys())
+            exec(CreateUniqueKeySql(key));
         for (const QString& view : CreateViewStatements())
             exec(view);
+        FillReferenceTables(*this);
         exec(QStringLiteral("CREATE TABLE %1 (hash TEXT NOT NULL)").arg(kPasswordTable));
         exec(QStringLiteral("INSERT INTO %1 (hash) VALUES (?)").arg(kPasswordTable), {hash});
         transaction.commit();
@@ -164,6 +169,25 @@ void Database::close() {
     open_ = false;
     depth_ = 0;
     path_.clear();
+}
+
+void Database::replaceWith(const Database& source) {
+    if (inTransaction())
+        throw StoreError(StoreError::Reason::Refused,
+                         QStringLiteral("Folyamatban lévő módosítás közben az adatbázis nem "
+                                        "cserélhető."));
+    sqlite3* target = open_ ? SqliteHandle(connection()) : nullptr;
+    sqlite3* from = source.open_ ? SqliteHandle(source.connection()) : nullptr;
+    if (!target || !from)
+        throw StoreError(StoreError::Reason::Engine,
+                         QStringLiteral("Adatbázis hiba: nincs megnyitott adatbázis."));
+    sqlite3_backup* copy = sqlite3_backup_init(target, "main", from, "main");
+    if (!copy)
+        throw EngineError(target);
+    const int status = sqlite3_backup_step(copy, -1); // every page in one step: one transaction
+    sqlite3_backup_finish(copy);
+    if (status != SQLITE_DONE)
+        throw EngineError(status, QString::fromUtf8(sqlite3_errstr(status)));
 }
 
 QSqlQuery Database::prepare(const QString& sql) const {

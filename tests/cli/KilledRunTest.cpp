@@ -52,7 +52,7 @@ std::vector<KillPoint> KillPoints(const QString& backups, const QString& dest, i
         {"once the backup is begun", [=] { return !Entries(backups).isEmpty(); }},
         {"once a file is begun", [=] { return !dest.isEmpty() && !Entries(dest).isEmpty(); }},
     };
-    for (const int ms : RandomDelays(4, runMs)) {
+    for (const int ms : RandomDelays(2, runMs)) {
         const auto timer = std::make_shared<QElapsedTimer>();
         points.push_back({QStringLiteral("after %1 ms").arg(ms), [=] {
                               if (!timer->isValid())

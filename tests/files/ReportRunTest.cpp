@@ -295,14 +295,18 @@ TEST_F(ReportRunTest, AKindThatStopsLeavesItsQuarterAndTheOthersGoOn) {
          },
          "HIBA|HIBÁS ADAT A JELENTÉSBEN! CSED 2023/3/42 tétel, napalap mező (9 karakter): nem "
          "„dddddd.dd” alakú összeg (\"abcdefghi\")."},
+        // as an older database without the checks and keys of a new one can hold them
         {"a record without a serial",
          [](store::Database& db, const QDir&) {
+             db.exec("PRAGMA ignore_check_constraints = ON");
              db.exec("UPDATE tgyes_tetelek SET sorszam = NULL WHERE negyed = '3'");
+             db.exec("PRAGMA ignore_check_constraints = OFF");
          },
          "HIBA|HIBÁS ADAT A JELENTÉSBEN! CSED 2023/3/ tétel, sorszam mező (4 karakter): nincs "
          "értéke."},
         {"a record stored twice",
          [](store::Database& db, const QDir&) {
+             db.exec("DROP INDEX pk_idx_ttetel");
              db.exec("INSERT INTO tgyes_tetelek SELECT * FROM tgyes_tetelek WHERE negyed = '3'");
          },
          "HIBA|HIBÁS ADAT A JELENTÉSBEN! CSED 2023/3/42 tétel, sorszam mező (4 karakter): több "

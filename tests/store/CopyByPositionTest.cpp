@@ -89,7 +89,7 @@ TEST_F(Copy, AFailingRowKeepsNoneOfTheRows) {
     } catch (const StoreError& e) {
         EXPECT_EQ(e.reason(), StoreError::Reason::Refused);
         EXPECT_EQ(e.message(), "Adatbázis hiba: az adatbázis elutasította a változást: egy érték "
-                               "nem felel meg a tábla szabályának (length(\"taj\") <= 9).");
+                               "nem felel meg a tábla szabályának (gyed_tetelek.taj).");
     }
     EXPECT_TRUE(Rows(db, "gyed_tetelek").isEmpty());
     EXPECT_FALSE(db.inTransaction());

@@ -20,6 +20,7 @@ int ExitCodeFor(store::StoreError::Reason reason) {
     switch (reason) {
     case store::StoreError::Reason::Missing:
     case store::StoreError::Reason::NotADatabase:
+    case store::StoreError::Reason::Damaged:
         return kUsage;
     default:
         return kRefused;

@@ -16,7 +16,8 @@ namespace dornave::cli {
 // DORNAVE_DB_PASSWORD, with the path of --db over the configured one.
 store::StoreSettings SettingsFor(const CliContext& ctx);
 
-// The exit status of a store failure: 2 for a missing or unreadable database, 1 otherwise.
+// The exit status of a store failure: 2 for a missing, unreadable or damaged database, 1
+// otherwise.
 int ExitCodeFor(const store::StoreError& error);
 int ExitCodeFor(store::StoreError::Reason reason);
 

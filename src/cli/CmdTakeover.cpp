@@ -59,8 +59,8 @@ private:
 };
 
 // Takes the data of an older database over into the configured one, printing the messages the
-// windows would show. 0 when data was copied, 1 when nothing was, 2 for wrong usage or a file
-// that cannot be read.
+// windows would show. 0 when data was copied and no step was refused, 1 when nothing was copied
+// or a step was refused, 2 for wrong usage or a file that cannot be read.
 int RunTakeover(CliContext& ctx) {
     const std::optional<Arguments> args = Parse(ctx);
     if (!args)
@@ -71,9 +71,9 @@ int RunTakeover(CliContext& ctx) {
     PrintingTakeOverUi ui(ctx, *args);
     const store::TakeOverRunResult result =
         store::TakeOverRun(db, SettingsFor(ctx).password, ui).run();
-    if (result.copied)
-        return kSuccess;
-    return result.failure ? ExitCodeFor(*result.failure) : kRefused;
+    if (result.failure)
+        return ExitCodeFor(*result.failure);
+    return result.copied && !result.refused ? kSuccess : kRefused;
 }
 
 } // namespace

@@ -1,12 +1,12 @@
 #include "files/ReportFileWriter.h"
 
 #include "domain/report/ReportFiles.h"
+#include "files/PrivateFile.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QStringEncoder>
 #include <algorithm>
 #include <variant>
@@ -85,7 +85,7 @@ bool MatchesRecords(const QByteArray& bytes, const std::vector<ReportRecord>& re
     return at == bytes.size();
 }
 
-// The temporary files of the atomic save that a killed run left in `folder`: a report file's name
+// The temporary files of a PrivateFile that a killed run left in `folder`: a report file's name
 // followed by '.' and six letters or digits ("ES22091_0001834215.TXT.NSXxNk").
 void RemoveSaveLeftovers(const QString& folder) {
     static const QRegularExpression leftover(
@@ -94,13 +94,6 @@ void RemoveSaveLeftovers(const QString& folder) {
     for (const QString& name : dir.entryList(QDir::Files | QDir::System | QDir::Hidden))
         if (leftover.match(name).hasMatch())
             QFile::remove(dir.filePath(name));
-}
-
-bool SaveAtomically(const QString& path, const QByteArray& bytes) {
-    RemoveSaveLeftovers(QFileInfo(path).absolutePath());
-    // An uncommitted QSaveFile removes its temporary file and leaves `path` as it was.
-    QSaveFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
 }
 
 } // namespace
@@ -122,19 +115,27 @@ bool EnsureMentFolder(const QString& workingDir) {
 }
 
 std::optional<FileError> WriteReportFile(const QString& path,
-                                         const std::vector<ReportRecord>& records, bool overwrite) {
-    if (!overwrite && QFileInfo::exists(path))
+                                         const std::vector<ReportRecord>& records, bool overwrite,
+                                         const std::function<void()>& beforePlacing) {
+    if (!overwrite && NameTaken(path))
         return FileError{FileError::Code::Exists, kFileExists.toString()};
     const auto encoded = Encode(records);
     if (const auto* error = std::get_if<FileError>(&encoded))
         return *error;
-    if (!SaveAtomically(path, std::get<QByteArray>(encoded)))
+    const QByteArray& bytes = std::get<QByteArray>(encoded);
+    RemoveSaveLeftovers(QFileInfo(path).absolutePath());
+    PrivateFile file(path);
+    if (!file.open() || file.device().write(bytes) != bytes.size())
         return FileError{FileError::Code::CreateFailed, kFileCreateFailed.toString()};
-    QFile written(path);
-    if (!written.open(QIODevice::ReadOnly) || !MatchesRecords(written.readAll(), records)) {
-        written.close();
-        QFile::remove(path);
+    // Checked before it takes the final name, so that a faulty file never stands there.
+    if (!MatchesRecords(file.readBack(), records))
         return FileError{FileError::Code::CheckFailed, kFileCheckFailed.toString()};
+    if (beforePlacing)
+        beforePlacing();
+    if (!file.commit(overwrite ? PrivateFile::Replace::Existing : PrivateFile::Replace::Never)) {
+        if (!overwrite && NameTaken(path))
+            return FileError{FileError::Code::Exists, kFileExists.toString()};
+        return FileError{FileError::Code::CreateFailed, kFileCreateFailed.toString()};
     }
     return std::nullopt;
 }
@@ -143,7 +144,9 @@ bool CopyToMent(const QString& reportFile, const QString& workingDir) {
     QFile source(reportFile);
     if (!EnsureMentFolder(workingDir) || !source.open(QIODevice::ReadOnly))
         return false;
-    return SaveAtomically(MentCopyPath(workingDir, reportFile), source.readAll());
+    RemoveSaveLeftovers(MentFolder(workingDir));
+    return WritePrivateFile(MentCopyPath(workingDir, reportFile), source.readAll(),
+                            PrivateFile::Replace::Existing);
 }
 
 } // namespace dornave::files

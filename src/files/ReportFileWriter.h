@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <QStringView>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -16,10 +17,10 @@ inline constexpr QStringView kEncodingMissing = u"A Windows-1250 kódolás nem �
 
 struct FileError {
     enum class Code {
-        Exists,       // the file exists and overwriting was not asked
+        Exists,       // the name is taken (a link too) and overwriting was not asked
         CreateFailed, // the file could not be written; an older file is left as it was
         Unmappable,   // a character has no Windows-1250 code; nothing was written
-        CheckFailed,  // the file read back is not the records written; it was removed
+        CheckFailed,  // the file read back is not the records written; nothing was written
     };
     Code code;
     QString message;
@@ -35,14 +36,18 @@ QString MentCopyPath(const QString& workingDir, const QString& reportFile);
 // Creates `ment` in the working directory when it is missing; false when it cannot be created.
 bool EnsureMentFolder(const QString& workingDir);
 
-// Writes the records as Windows-1250 text, CR LF after each, to `path`. An existing file is
-// replaced only when `overwrite` is set, and only once the new content is complete on disk; the
-// file is then read back and its record count, record lengths and line ends checked.
+// Writes the records as Windows-1250 text, CR LF after each, to `path` as a PrivateFile: read back
+// and its record count, record lengths and line ends checked before it takes its name. A taken
+// name (a link too) is replaced only when `overwrite` is set, a link itself and never its target.
+// `beforePlacing`, when given, runs once the file is complete and checked, just before it takes
+// its name; an exception from it leaves no file and passes through.
 std::optional<FileError> WriteReportFile(const QString& path,
                                          const std::vector<domain::report::ReportRecord>& records,
-                                         bool overwrite);
+                                         bool overwrite,
+                                         const std::function<void()>& beforePlacing = {});
 
-// Copies a written report file into `ment` (created when missing), replacing an older copy.
+// Copies a written report file into `ment` (created when missing) as a PrivateFile, replacing an
+// older copy.
 bool CopyToMent(const QString& reportFile, const QString& workingDir);
 
 } // namespace dornave::files

@@ -5,15 +5,15 @@
 #include "files/ReportFileWriter.h"
 #include "files/ReportRows.h"
 #include "store/Backup.h"
+#include "store/Database.h"
 #include "store/MasterDataRepository.h"
 #include "store/MonthlyRepository.h"
 #include "store/QtText.h"
+#include "store/RunLock.h"
 #include "store/StoreError.h"
 
 #include <QDate>
 #include <QStorageInfo>
-
-#include <array>
 
 namespace dornave::files {
 
@@ -23,7 +23,6 @@ using Caption = ReportRunUi::Caption;
 
 namespace {
 
-constexpr int kCategories = 3;
 const QStringList kCategoryCodes{QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")};
 
 qint64 VolumeFreeSpace(const QString& folder) {
@@ -38,7 +37,6 @@ ReportRun::ReportRun(store::Database& db, QString workingDir, ReportRunUi& ui)
 
 ReportRunResult ReportRun::run(const ReportChoice& choice) {
     choice_ = choice;
-    backedUp_ = false;
     ReportRunResult result;
     EnsureMentFolder(workingDir_); // a copy that cannot be made is silent, as the copies are
     const bool quarterly = choice.type == ReportType::Quarterly;
@@ -50,8 +48,16 @@ ReportRunResult ReportRun::run(const ReportChoice& choice) {
     }
     result.end = ReportRunResult::End::Stopped;
     try {
+        const store::RunLock lock(db_);
         const int month = quarterly ? choice.period * 3 : choice.period;
-        if (!readEmployer(choice.year) || !WriteMonthlyFiles(choice.year, month))
+        if (!readEmployer(choice.year))
+            return result;
+        const auto monthly = renderMonthlyFiles(choice.year, month);
+        if (!monthly)
+            return result;
+        if (quarterly)
+            prepareChanges(choice.year, choice.period);
+        if (!WriteMonthlyFiles(choice.year, month, *monthly))
             return result;
         bool completed = true;
         if (quarterly) {
@@ -69,6 +75,13 @@ ReportRunResult ReportRun::run(const ReportChoice& choice) {
     return result;
 }
 
+// Whatever would stop the quarter's database steps stops the run before its first file: a
+// database that cannot be written, or no room for its backup.
+void ReportRun::prepareChanges(int year, int quarter) {
+    db_.checkWritable();
+    store::MakeBackup(db_, QStringLiteral("jelentes %1 %2").arg(year).arg(quarter));
+}
+
 // The prefix of every record, and the registration number that every file name carries.
 bool ReportRun::readEmployer(int year) {
     const auto torzs = store::MasterDataRepository(db_).first();
@@ -84,12 +97,14 @@ bool ReportRun::readEmployer(int year) {
     return true;
 }
 
-bool ReportRun::WriteMonthlyFiles(int year, int month) {
+// Every file of the month is rendered before the first is written: a value that does not fit
+// leaves no file of the month behind.
+std::optional<ReportRun::MonthlyFiles> ReportRun::renderMonthlyFiles(int year, int month) {
     store::MonthlyRepository havi(db_);
     const QString targyho = QStringLiteral("%1%2").arg(year).arg(month, 2, 10, QLatin1Char('0'));
     if (!havi.havifloppy(targyho).isEmpty()) {
         ui_.inform(Caption::None, kMonthlyUnfinished.toString());
-        return false;
+        return std::nullopt;
     }
     std::array<std::vector<ReportRow>, kCategories> rows;
     for (const store::Row& row : havi.month(targyho)) {
@@ -97,17 +112,19 @@ bool ReportRun::WriteMonthlyFiles(int year, int month) {
         if (category >= 0)
             rows[static_cast<std::size_t>(category)].push_back(ToReportRow(row));
     }
-    // Every file is rendered before the first is written: a value that does not fit leaves no
-    // file of the month behind.
-    std::array<std::vector<domain::report::ReportRecord>, kCategories> files;
+    MonthlyFiles files;
     for (std::size_t c = 0; c < files.size(); ++c) {
         auto rendered = domain::report::RenderMonthlyFile(year, employer_, rows[c]);
         if (!rendered.ok()) {
             refuse(ToQString(rendered.error().Message()));
-            return false;
+            return std::nullopt;
         }
         files[c] = rendered.value();
     }
+    return files;
+}
+
+bool ReportRun::WriteMonthlyFiles(int year, int month, const MonthlyFiles& files) {
     for (std::size_t c = 0; c < files.size(); ++c) {
         const auto name = domain::report::MonthlyFileName(year, month, static_cast<int>(c) + 1,
                                                           employer_.nyilv_szam);
@@ -119,13 +136,6 @@ bool ReportRun::WriteMonthlyFiles(int year, int month) {
         CopyToMent(path, workingDir_);
     }
     return true;
-}
-
-void ReportRun::backUpOnce(int year, int period) {
-    if (backedUp_)
-        return;
-    store::MakeBackup(db_, QStringLiteral("jelentes %1 %2").arg(year).arg(period));
-    backedUp_ = true;
 }
 
 } // namespace dornave::files

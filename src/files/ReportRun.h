@@ -2,12 +2,15 @@
 
 #include "domain/common/Caption.h"
 #include "domain/common/CaseKind.h"
+#include "domain/report/Renderer.h"
 #include "domain/report/ReportRow.h"
 
 #include <QString>
 #include <QStringView>
 
+#include <array>
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace dornave::store {
@@ -60,8 +63,10 @@ struct ReportRunResult {
 
 // The report run: the monthly files of a month, or of a quarter's last month followed by the three
 // quarterly case files, the reported flags, the closing of the quarter and the copies in `ment`.
-// Every file is rendered in memory from one select, written atomically and read back; the
-// database is backed up before its first change.
+// Every file is rendered in memory from one select, written atomically and read back. One run at
+// a time on a database; a quarterly run checks that the database can be written and backs it up
+// before it writes its first file, and a kind's file takes its name only once the kind's
+// database step is committed.
 class ReportRun {
 public:
     using FreeSpaceProbe = std::function<qint64(const QString& folder)>;
@@ -74,15 +79,20 @@ public:
     ReportRunResult run(const ReportChoice& choice);
 
 private:
+    static constexpr std::size_t kCategories = 3; // the employment categories of `havi`
+    using MonthlyFiles = std::array<std::vector<domain::report::ReportRecord>, kCategories>;
+
     bool readEmployer(int year);
-    bool WriteMonthlyFiles(int year, int month);
+    std::optional<MonthlyFiles> renderMonthlyFiles(int year, int month);
+    bool WriteMonthlyFiles(int year, int month, const MonthlyFiles& files);
+    void prepareChanges(int year, int quarter);
     bool runKind(domain::CaseKind kind, int year, int quarter);
     bool writeQuarterFile(domain::CaseKind kind, int year, int quarter,
                           const std::vector<domain::report::ReportRow>& newRows,
-                          const std::vector<domain::report::ReportRow>& withdrawn, QString& path);
+                          const std::vector<domain::report::ReportRow>& withdrawn, QString& path,
+                          const std::function<void()>& beforePlacing = {});
     void markReported(domain::CaseKind kind, int year, int quarter);
     bool closeEmptyQuarter(domain::CaseKind kind, int year, int quarter);
-    void backUpOnce(int year, int period);
     void refuse(const QString& text) { ui_.inform(ReportRunUi::Caption::Hiba, text); }
 
     store::Database& db_;
@@ -91,7 +101,6 @@ private:
     FreeSpaceProbe freeSpace_;
     ReportChoice choice_;
     domain::report::EmployerPrefix employer_;
-    bool backedUp_ = false;
 };
 
 } // namespace dornave::files

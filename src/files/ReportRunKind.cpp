@@ -2,14 +2,13 @@
 
 #include "domain/report/Renderer.h"
 #include "domain/report/ReportFiles.h"
+#include "files/PrivateFile.h"
 #include "files/ReportFileWriter.h"
 #include "files/ReportRows.h"
 #include "files/ReportRun.h"
 #include "store/CaseRepository.h"
 #include "store/PeriodLogRepository.h"
 #include "store/Transaction.h"
-
-#include <QFileInfo>
 
 #include <algorithm>
 #include <span>
@@ -76,9 +75,11 @@ bool ReportRun::runKind(CaseKind kind, int year, int quarter) {
             refuse(kNoFreeSpace.toString());
             return false;
         }
-        if (!writeQuarterFile(kind, year, quarter, newRows, withdrawn, path))
+        // The file takes its name only once the quarter is marked: a failure of either leaves
+        // the other undone, and the run can simply be repeated.
+        if (!writeQuarterFile(kind, year, quarter, newRows, withdrawn, path,
+                              [&] { markReported(kind, year, quarter); }))
             return false;
-        markReported(kind, year, quarter);
         ui_.inform(Caption::Informacio, texts.written.toString());
         ui_.hideProgress();
         CopyToMent(path, workingDir_);
@@ -102,10 +103,11 @@ bool ReportRun::runKind(CaseKind kind, int year, int quarter) {
 
 bool ReportRun::writeQuarterFile(CaseKind kind, int year, int quarter,
                                  const std::vector<ReportRow>& newRows,
-                                 const std::vector<ReportRow>& withdrawn, QString& path) {
+                                 const std::vector<ReportRow>& withdrawn, QString& path,
+                                 const std::function<void()>& beforePlacing) {
     const auto name = domain::report::QuarterFileName(kind, year, quarter, employer_.nyilv_szam);
     path = ReportFilePath(choice_.destination, *name);
-    if (!choice_.overwrite && QFileInfo::exists(path)) {
+    if (!choice_.overwrite && NameTaken(path)) {
         refuse(kFileExists.toString());
         return false;
     }
@@ -128,11 +130,13 @@ bool ReportRun::writeQuarterFile(CaseKind kind, int year, int quarter,
         records.insert(records.end(), rendered.value().begin(), rendered.value().end());
         ui_.showProgress(static_cast<qint64>(at + chunk.size()), total);
     }
+    if (const auto repeated = domain::report::FindRepeatedSerial(kind, year, newRows))
+        return stop(QString::fromStdString(repeated->Message()));
     const auto deletions = domain::report::RenderQuarterFile(kind, year, employer_, {}, withdrawn);
     if (!deletions.ok())
         return stop(QString::fromStdString(deletions.error().Message()));
     records.insert(records.end(), deletions.value().begin(), deletions.value().end());
-    if (const auto error = WriteReportFile(path, records, choice_.overwrite))
+    if (const auto error = WriteReportFile(path, records, choice_.overwrite, beforePlacing))
         return stop(error->message);
     return true;
 }
@@ -141,7 +145,6 @@ bool ReportRun::writeQuarterFile(CaseKind kind, int year, int quarter,
 void ReportRun::markReported(CaseKind kind, int year, int quarter) {
     const QString ev = QString::number(year);
     const QString negyed = QString::number(quarter);
-    backUpOnce(year, quarter);
     store::Transaction transaction(db_);
     store::CaseRepository cases(db_, kind);
     cases.flagReportedCorrections(ev, negyed);
@@ -155,7 +158,6 @@ bool ReportRun::closeEmptyQuarter(CaseKind kind, int year, int quarter) {
     refuse(texts.noData.toString());
     if (!ui_.ask(Caption::Kerdes, kCloseQuarterQuestion.toString()))
         return false;
-    backUpOnce(year, quarter);
     store::PeriodLogRepository(db_, kind).ClosePeriod(QString::number(year), quarter);
     ui_.inform(Caption::Informacio, texts.closed.toString());
     ui_.hideProgress();

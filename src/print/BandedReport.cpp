@@ -1,13 +1,13 @@
 #include "print/BandedReport.h"
 
-#include <QFileInfo>
+#include "files/PrivateFile.h"
+
 #include <QFont>
 #include <QFontMetricsF>
 #include <QPageSize>
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 
 #include <algorithm>
 
@@ -370,21 +370,17 @@ bool BandedReport::Render(QPagedPaintDevice& device) const {
 }
 
 bool BandedReport::WritePdf(const QString& path) const {
-    if (QFileInfo(path).isSymLink())
-        return false;
-    // An uncommitted QSaveFile removes its temporary file and leaves `path` as it was.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) ||
-        !file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner))
+    files::PrivateFile file(path);
+    if (!file.open())
         return false;
     {
-        QPdfWriter writer(&file);
+        QPdfWriter writer(&file.device());
         writer.setPageLayout(Layout());
         writer.setCreator(QStringLiteral("Dornave"));
         if (!Render(writer))
             return false;
     }
-    return file.commit();
+    return file.commit(files::PrivateFile::Replace::Existing);
 }
 
 } // namespace dornave::print

@@ -123,9 +123,9 @@ public:
     // cannot be painted on.
     bool Render(QPagedPaintDevice& device) const;
 
-    // Writes the report as a PDF file with Layout(): complete or not at all, readable by the
-    // owner only, never through a symbolic link (a link at `path` is refused). False when the
-    // file cannot be written.
+    // Writes the report as a PDF file with Layout(), whole or not at all, readable by its owner
+    // only; a link under the name is replaced, never written through. False when the file cannot
+    // be written.
     bool WritePdf(const QString& path) const;
 
 private:

@@ -1,6 +1,8 @@
 #include "store/Backup.h"
 
 #include "store/Database.h"
+#include "store/EngineError.h"
+#include "store/RenameNoReplace.h"
 #include "store/Schema.h"
 #include "store/StoreError.h"
 
@@ -15,9 +17,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
-#include <cstring>
-#include <fcntl.h>
-#include <unistd.h>
 
 namespace dornave::store {
 
@@ -86,9 +85,11 @@ void RemoveLeftovers(const QDir& folder, const QString& base) {
             QFile::remove(folder.filePath(name));
 }
 
+const QString kCannotBackUp = QStringLiteral("A mentés nem hozható létre");
+
 StoreError CannotBackUp(const QString& path, const QString& why) {
     return StoreError(StoreError::Reason::Engine,
-                      QStringLiteral("A mentés nem hozható létre: %1\n%2").arg(path, why));
+                      QStringLiteral("%1: %2\n%3").arg(kCannotBackUp, path, why));
 }
 
 // The empty temporary file, owner read/write only, for a stamp whose final name is free; the stamp
@@ -104,25 +105,9 @@ QString ReserveTemporary(const QDir& folder, const QString& base, const QString&
                       QFileDevice::ReadOwner | QFileDevice::WriteOwner))
             return file.fileName();
         if (!file.exists() && !QFileInfo(file.fileName()).isSymLink())
-            throw CannotBackUp(file.fileName(), file.errorString());
+            throw FileSystemError(kCannotBackUp, file.fileName(), errno);
     }
     throw CannotBackUp(folder.path(), QStringLiteral("nincs szabad név"));
-}
-
-// Renames without ever replacing a file of that name; errno is left set on failure.
-bool RenameNoReplace(const QString& from, const QString& to) {
-    const QByteArray source = QFile::encodeName(from);
-    const QByteArray target = QFile::encodeName(to);
-    if (::renameat2(AT_FDCWD, source.constData(), AT_FDCWD, target.constData(), RENAME_NOREPLACE) ==
-        0)
-        return true;
-    if (errno != EINVAL && errno != ENOSYS)
-        return false;
-    // A file system without the flag: a hard link refuses an existing name just as well.
-    if (::link(source.constData(), target.constData()) != 0)
-        return false;
-    ::unlink(source.constData());
-    return true;
 }
 
 // Puts the checked copy under its final name; the stamp moves on if another copy took the name.
@@ -133,7 +118,7 @@ QString PlaceCopy(const QString& temporary, const QDir& folder, const QString& b
         if (RenameNoReplace(temporary, final))
             return final;
         if (errno != EEXIST)
-            throw CannotBackUp(final, QString::fromLocal8Bit(std::strerror(errno)));
+            throw FileSystemError(kCannotBackUp, final, errno);
     }
     throw CannotBackUp(folder.path(), QStringLiteral("nincs szabad név"));
 }

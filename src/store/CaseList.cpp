@@ -2,10 +2,8 @@
 
 #include "store/CaseTables.h"
 #include "store/Database.h"
-#include "store/StoreError.h"
 
 #include <QDate>
-#include <QSqlError>
 
 namespace dornave::store {
 
@@ -104,11 +102,8 @@ void CaseList::listahoz(const ListFilter& filter, ListOrder order,
     // from (a view has no rowid to sort on).
     QSqlQuery q = db_.exec(
         QStringLiteral("SELECT * FROM %1%2%3").arg(list_, c.where, OrderBy(order)), c.values);
-    while (q.next())
+    while (NextRow(q))
         each(q.record());
-    if (q.lastError().isValid())
-        throw StoreError(StoreError::Reason::Engine,
-                         QStringLiteral("Adatbázis hiba: %1").arg(q.lastError().text()));
 }
 
 } // namespace dornave::store

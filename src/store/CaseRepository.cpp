@@ -159,7 +159,7 @@ void CaseRepository::qFloppy(const QString& ev, const QString& negyed,
         db_.exec(QStringLiteral("SELECT %1 FROM %2 WHERE ev = ? AND negyed = ? ORDER BY rowid")
                      .arg(ReportColumns(kind_).join(QLatin1String(", ")), cases_),
                  {ev, negyed});
-    while (q.next())
+    while (NextRow(q))
         each(q.record());
 }
 
@@ -182,7 +182,7 @@ CaseRepository::SerialSpan CaseRepository::qrendez(const QString& ev) const {
         db_.exec(QStringLiteral("SELECT max(sorszam) AS s, max(negyed) AS n FROM %1 WHERE ev = ?")
                      .arg(cases_),
                  {ev});
-    q.next();
+    NextRow(q);
     return {OptionalInt(q.value(0)), OptionalInt(q.value(1))};
 }
 

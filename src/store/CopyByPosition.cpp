@@ -1,6 +1,7 @@
 #include "store/CopyByPosition.h"
 
 #include "store/Database.h"
+#include "store/Rows.h"
 #include "store/Schema.h"
 #include "store/StoreError.h"
 #include "store/Transaction.h"
@@ -27,7 +28,7 @@ TableSource::TableSource(const Database& db, const QString& table) {
 }
 
 bool TableSource::next(QVariantList& row) {
-    if (!query_.next())
+    if (!NextRow(query_))
         return false;
     row.clear();
     for (int i = 0; i < columns_; ++i)

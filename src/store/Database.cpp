@@ -1,8 +1,11 @@
 #include "store/Database.h"
 
+#include "store/EngineError.h"
 #include "store/PasswordHash.h"
 #include "store/ReferenceData.h"
+#include "store/Rows.h"
 #include "store/Schema.h"
+#include "store/SqliteStatement.h"
 #include "store/StoreError.h"
 #include "store/TextFunctions.h"
 #include "store/Transaction.h"
@@ -16,14 +19,11 @@
 
 #include <sqlite3.h>
 
+#include <cerrno>
+
 namespace dornave::store {
 
 namespace {
-
-QString EngineText(const QSqlError& error) {
-    const QString text = error.databaseText().isEmpty() ? error.text() : error.databaseText();
-    return QStringLiteral("Adatbázis hiba: %1").arg(text);
-}
 
 QVariant Stored(const QVariant& v) {
     if (v.typeId() == QMetaType::QDate) {
@@ -31,14 +31,6 @@ QVariant Stored(const QVariant& v) {
         return d.isValid() ? QVariant(d.toString(Qt::ISODate)) : QVariant();
     }
     return v;
-}
-
-// The engine's own handle of a connection; Qt's driver and this program share the system's SQLite.
-sqlite3* Handle(const QSqlDatabase& db) {
-    const QVariant handle = db.driver()->handle();
-    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
-        return nullptr;
-    return *static_cast<sqlite3* const*>(handle.constData());
 }
 
 } // namespace
@@ -71,9 +63,10 @@ void Database::connect(const QString& path, Access access) {
             const QSqlError error = db.lastError();
             db = QSqlDatabase();
             QSqlDatabase::removeDatabase(name_);
-            throw StoreError(StoreError::Reason::NotADatabase,
+            const StoreError engine = EngineError(error);
+            throw StoreError(engine.reason(),
                              QStringLiteral("Az adatbázis nem nyitható meg: %1\n%2")
-                                 .arg(absolute, EngineText(error)));
+                                 .arg(absolute, engine.message()));
         }
     }
     open_ = true;
@@ -87,9 +80,14 @@ void Database::connect(const QString& path, Access access) {
         RegisterTextFunctions(connection());
     } catch (const StoreError& e) {
         close();
+        // A locked or unreadable file is said to be so, not to be something else.
+        if (e.reason() == StoreError::Reason::NotADatabase)
+            throw StoreError(
+                e.reason(),
+                QStringLiteral("Az állomány nem adatbázis: %1\n%2").arg(absolute, e.message()));
         throw StoreError(
-            StoreError::Reason::NotADatabase,
-            QStringLiteral("Az állomány nem adatbázis: %1\n%2").arg(absolute, e.message()));
+            e.reason(),
+            QStringLiteral("Az adatbázis nem nyitható meg: %1\n%2").arg(absolute, e.message()));
     }
 }
 
@@ -134,11 +132,10 @@ void Database::create(const QString& path, const QString& password) {
     QFile file(absolute);
     if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly,
                    QFileDevice::ReadOwner | QFileDevice::WriteOwner)) {
+        const int errnum = errno;
         if (QFileInfo::exists(absolute))
             throw exists();
-        throw StoreError(StoreError::Reason::Engine,
-                         QStringLiteral("Az adatbázis nem hozható létre: %1\n%2")
-                             .arg(absolute, file.errorString()));
+        throw FileSystemError(QStringLiteral("Az adatbázis nem hozható létre"), absolute, errnum);
     }
     file.close();
     try {
@@ -181,20 +178,18 @@ void Database::replaceWith(const Database& source) {
         throw StoreError(StoreError::Reason::Refused,
                          QStringLiteral("Folyamatban lévő módosítás közben az adatbázis nem "
                                         "cserélhető."));
-    sqlite3* target = open_ ? Handle(connection()) : nullptr;
-    sqlite3* from = source.open_ ? Handle(source.connection()) : nullptr;
+    sqlite3* target = open_ ? SqliteHandle(connection()) : nullptr;
+    sqlite3* from = source.open_ ? SqliteHandle(source.connection()) : nullptr;
     if (!target || !from)
         throw StoreError(StoreError::Reason::Engine,
                          QStringLiteral("Adatbázis hiba: nincs megnyitott adatbázis."));
     sqlite3_backup* copy = sqlite3_backup_init(target, "main", from, "main");
     if (!copy)
-        throw StoreError(StoreError::Reason::Engine,
-                         QStringLiteral("Adatbázis hiba: %1").arg(sqlite3_errmsg(target)));
+        throw EngineError(target);
     const int status = sqlite3_backup_step(copy, -1); // every page in one step: one transaction
     sqlite3_backup_finish(copy);
     if (status != SQLITE_DONE)
-        throw StoreError(StoreError::Reason::Engine,
-                         QStringLiteral("Adatbázis hiba: %1").arg(sqlite3_errstr(status)));
+        throw EngineError(status, QString::fromUtf8(sqlite3_errstr(status)));
 }
 
 QSqlQuery Database::prepare(const QString& sql) const {
@@ -204,7 +199,7 @@ QSqlQuery Database::prepare(const QString& sql) const {
     QSqlQuery query(connection());
     query.setForwardOnly(true);
     if (!query.prepare(sql))
-        throw StoreError(StoreError::Reason::Engine, EngineText(query.lastError()));
+        throw EngineError(query.lastError());
     return query;
 }
 
@@ -212,7 +207,7 @@ void Database::run(QSqlQuery& prepared, const QVariantList& values) {
     for (int i = 0; i < values.size(); ++i)
         prepared.bindValue(i, Stored(values[i]));
     if (!prepared.exec())
-        throw StoreError(StoreError::Reason::Engine, EngineText(prepared.lastError()));
+        throw EngineError(prepared.lastError());
 }
 
 QSqlQuery Database::exec(const QString& sql, const QVariantList& values) const {
@@ -223,7 +218,22 @@ QSqlQuery Database::exec(const QString& sql, const QVariantList& values) const {
 
 QVariant Database::scalar(const QString& sql, const QVariantList& values) const {
     QSqlQuery query = exec(sql, values);
-    return query.next() ? query.value(0) : QVariant();
+    return NextRow(query) ? query.value(0) : QVariant();
+}
+
+void Database::checkWritable() const {
+    exec(QStringLiteral("BEGIN IMMEDIATE"));
+    try {
+        exec(QStringLiteral("UPDATE %1 SET hash = hash").arg(kPasswordTable));
+    } catch (...) {
+        try {
+            exec(QStringLiteral("ROLLBACK"));
+        } catch (const StoreError&) {
+            // The engine ended the transaction itself; the first failure is the one to tell.
+        }
+        throw;
+    }
+    exec(QStringLiteral("ROLLBACK"));
 }
 
 bool Database::hasTable(const QString& table) const {
@@ -236,7 +246,7 @@ bool Database::hasTable(const QString& table) const {
 QStringList Database::columnsOf(const QString& table) const {
     QStringList names;
     QSqlQuery query = exec(QStringLiteral("SELECT name FROM pragma_table_info(?)"), {table});
-    while (query.next())
+    while (NextRow(query))
         names << query.value(0).toString();
     return names;
 }

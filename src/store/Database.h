@@ -46,6 +46,10 @@ public:
     // The first column of the first row, or an invalid QVariant when there is no row.
     QVariant scalar(const QString& sql, const QVariantList& values = {}) const;
 
+    // Whether a change could be written now: takes the engine's write lock, changes a page and
+    // rolls back. StoreError otherwise (a read-only file or folder, another program holding the
+    // database, a full disk). Not inside a transaction.
+    void checkWritable() const;
     // Replaces the whole content of this database with that of `source` in one write transaction
     // of the engine: an interruption leaves the file as it was. Not inside a transaction.
     void replaceWith(const Database& source);

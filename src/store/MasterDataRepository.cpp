@@ -17,7 +17,7 @@ int MasterDataRepository::count() const {
 std::optional<MasterData> MasterDataRepository::first() const {
     QSqlQuery q = db_.exec(QStringLiteral(
         "SELECT ado, nyilv_szam, ksh_szam, nev, cim, kif FROM torzs ORDER BY rowid LIMIT 1"));
-    if (!q.next())
+    if (!NextRow(q))
         return std::nullopt;
     return MasterData{q.value(0).toString(), q.value(1).toString(), q.value(2).toString(),
                       q.value(3).toString(), q.value(4).toString(), q.value(5).toInt()};

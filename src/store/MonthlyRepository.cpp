@@ -63,7 +63,7 @@ QList<Row> MonthlyRepository::havifloppy(const QString& targyho) const {
 QStringList MonthlyRepository::qhavih() const {
     QSqlQuery q = db_.exec(QStringLiteral("SELECT DISTINCT TARGYHO FROM havi ORDER BY TARGYHO"));
     QStringList months;
-    while (q.next())
+    while (NextRow(q))
         months << q.value(0).toString();
     return months;
 }

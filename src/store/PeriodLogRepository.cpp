@@ -2,6 +2,7 @@
 
 #include "store/CaseTables.h"
 #include "store/Database.h"
+#include "store/Rows.h"
 #include "store/StoreError.h"
 #include "store/Transaction.h"
 
@@ -21,7 +22,7 @@ PeriodLogRow Read(const QSqlQuery& q) {
 }
 
 std::optional<PeriodLogRow> First(QSqlQuery q) {
-    if (!q.next())
+    if (!NextRow(q))
         return std::nullopt;
     return Read(q);
 }
@@ -39,7 +40,7 @@ QString PeriodLogRepository::sql(const char* text) const {
 QList<PeriodLogRow> PeriodLogRepository::rows() const {
     QSqlQuery q = db_.exec(sql(kColumns) + QStringLiteral("ORDER BY rowid"));
     QList<PeriodLogRow> result;
-    while (q.next())
+    while (NextRow(q))
         result << Read(q);
     return result;
 }

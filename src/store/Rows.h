@@ -12,17 +12,11 @@ namespace dornave::store {
 // case-insensitively). Dates are ISO text ("2023-01-31"), numbers qlonglong, NULL a null QVariant.
 using Row = QSqlRecord;
 
-inline QList<Row> AllRows(QSqlQuery query) {
-    QList<Row> rows;
-    while (query.next())
-        rows << query.record();
-    return rows;
-}
+// Moves to the next row; false after the last one. A read that stops early (a damaged page, a
+// lost lock) is a StoreError, never a shorter result.
+bool NextRow(QSqlQuery& query);
 
-inline std::optional<Row> FirstRow(QSqlQuery query) {
-    if (!query.next())
-        return std::nullopt;
-    return query.record();
-}
+QList<Row> AllRows(QSqlQuery query);
+std::optional<Row> FirstRow(QSqlQuery query);
 
 } // namespace dornave::store

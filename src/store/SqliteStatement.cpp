@@ -1,7 +1,7 @@
 #include "store/SqliteStatement.h"
 
 #include "store/Database.h"
-#include "store/StoreError.h"
+#include "store/EngineError.h"
 
 #include <QSqlDatabase>
 #include <QSqlDriver>
@@ -31,9 +31,7 @@ SqliteStatement::~SqliteStatement() {
 
 void SqliteStatement::check(int code) const {
     if (code != SQLITE_OK && code != SQLITE_DONE && code != SQLITE_ROW)
-        throw StoreError(
-            StoreError::Reason::Engine,
-            QStringLiteral("Adatbázis hiba: %1").arg(QString::fromUtf8(sqlite3_errmsg(db_))));
+        throw EngineError(db_);
 }
 
 void SqliteStatement::bind(int parameter, std::string_view text) {

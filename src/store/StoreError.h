@@ -6,8 +6,8 @@
 
 namespace dornave::store {
 
-// A failure of the data store. `message()` is the Hungarian text for the user; for engine
-// failures it ends with the engine's own words.
+// A failure of the data store. `message()` is the Hungarian text for the user: what happened
+// and, where the user can do something, what to do.
 class StoreError : public std::runtime_error {
 public:
     enum class Reason {
@@ -16,6 +16,8 @@ public:
         NotADatabase,  // not an SQLite file, or not one of this system
         WrongPassword, // the password setting does not match the stored hash
         Refused,       // a rule of the store refused the change
+        Busy,          // another program holds the database, or another run is on it
+        Damaged,       // the file cannot be read: a damaged page, a read that stopped early
         Engine,        // the database engine or the file system failed
     };
 

@@ -1,6 +1,7 @@
 #include "store/TakeOver.h"
 
 #include "store/Backup.h"
+#include "store/CheckedOlderRows.h"
 #include "store/CopyByPosition.h"
 #include "store/Database.h"
 #include "store/OlderDatabase.h"
@@ -73,7 +74,8 @@ int CopyTables(Database& db, const OlderDatabase& older, const QStringList& tabl
         if (kReferenceTables.contains(table))
             db.exec(QStringLiteral("DELETE FROM %1").arg(QuoteIdentifier(table)));
         const std::unique_ptr<RowSource> rows = older.rows(table);
-        CountedRows countedRows(*rows, counted);
+        CheckedOlderRows checkedRows(*rows, *FindTable(table));
+        CountedRows countedRows(checkedRows, counted);
         CopyByPosition(countedRows, db, table, n);
     }
     transaction.commit();

@@ -3,6 +3,7 @@
 #include "store/MonthlyRepository.h"
 #include "store/OlderDatabase.h"
 #include "store/PeriodLogRepository.h"
+#include "store/RunLock.h"
 #include "store/TakeOver.h"
 
 namespace dornave::store {
@@ -16,8 +17,10 @@ TakeOverRun::TakeOverRun(Database& db, QString password, TakeOverUi& ui)
 
 TakeOverRunResult TakeOverRun::run() {
     copied_ = false;
+    refused_ = false;
     TakeOverRunResult result;
     try {
+        const RunLock lock(db_);
         const bool monthlyHeld = MonthlyRepository(db_).count() > 0;
         takeCaseData();
         takeMonthlyData(monthlyHeld);
@@ -27,6 +30,7 @@ TakeOverRunResult TakeOverRun::run() {
         result.failure = e.reason();
     }
     result.copied = copied_;
+    result.refused = refused_;
     return result;
 }
 
@@ -44,12 +48,14 @@ void TakeOverRun::takeCaseData() {
     const TakeOverResult result = ConvertOlderDatabase(
         db_, *older, [this](int done, int total) { ui_.showProgress(done, total); });
     ui_.hideProgress();
-    if (result.copied())
+    if (result.copied()) {
         copied_ = true;
-    else
+    } else {
+        refused_ = true;
         ui_.inform(result.outcome == TakeOverResult::Outcome::WrongVersion ? Caption::None
                                                                            : Caption::Hiba,
                    result.message());
+    }
     ui_.caseDataTaken();
 }
 

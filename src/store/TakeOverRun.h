@@ -47,6 +47,8 @@ public:
 
 struct TakeOverRunResult {
     bool copied = false; // case data or monthly rows were copied
+    // A step was refused with a "HIBA" or for the file's version, though another may have copied.
+    bool refused = false;
     // A failure of the engine or of a file ended the take-over; it was shown.
     std::optional<StoreError::Reason> failure;
 };
@@ -69,6 +71,7 @@ private:
     QString password_;
     TakeOverUi& ui_;
     bool copied_ = false;
+    bool refused_ = false;
 };
 
 } // namespace dornave::store

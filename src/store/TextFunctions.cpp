@@ -1,7 +1,7 @@
 #include "store/TextFunctions.h"
 
+#include "store/EngineError.h"
 #include "store/SqliteStatement.h"
-#include "store/StoreError.h"
 
 #include <QCollator>
 #include <QSqlDatabase>
@@ -59,9 +59,7 @@ void RegisterTextFunctions(const QSqlDatabase& connection) {
                                    nullptr, nullptr) != SQLITE_OK ||
         sqlite3_create_collation_v2(db, "hu", SQLITE_UTF8, nullptr, CompareHungarian, nullptr) !=
             SQLITE_OK)
-        throw StoreError(
-            StoreError::Reason::Engine,
-            QStringLiteral("Adatbázis hiba: %1").arg(QString::fromUtf8(sqlite3_errmsg(db))));
+        throw EngineError(db);
 }
 
 } // namespace dornave::store

@@ -2,7 +2,9 @@
 #include "store/CaseRepository.h"
 #include "store/Database.h"
 #include "store/IncapacityRecords.h"
+#include "store/Transaction.h"
 #include "support/CliRun.h"
+#include "support/DamagedPage.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -129,6 +131,33 @@ TEST_F(CheckCommandTest, AllRecordsInKeyOrder) {
     const CliRun amounts = run({"amounts", "incapacity", "--all"});
     EXPECT_EQ(amounts.exitCode, 1);
     EXPECT_EQ(amounts.out.count('\n'), 3);
+}
+
+// A read that stops at a damaged page is a failure of the file, not a shorter list of records.
+TEST_F(CheckCommandTest, ADamagedPageEndsTheListWithAMessageAndStatusTwo) {
+    {
+        store::Database db("cli-check-damage");
+        db.open(dir.filePath("stat7.db"), "pelmor");
+        store::Transaction transaction(db);
+        store::CaseRepository cases(db, domain::CaseKind::Incapacity);
+        IncapacityRecord r = SickPayCase();
+        r.key.ev = 2024;
+        for (r.key.sorszam = 1; r.key.sorszam <= 400; ++r.key.sorszam) {
+            QVariantMap values = store::IncapacityColumns(r);
+            values.insert("floppy", "0");
+            cases.append(values);
+        }
+        transaction.commit();
+    }
+    dornave::testing::DamageTablePage(dir.filePath("stat7.db"), "tetelek");
+
+    for (const char* command : {"check", "amounts"}) {
+        const CliRun all = run({command, "incapacity", "--all"});
+        EXPECT_EQ(all.exitCode, 2) << command;
+        EXPECT_EQ(all.err, "Adatbázis hiba: az adatbázis fájlja sérült. Töltsön vissza egy "
+                           "mentést!\n")
+            << command;
+    }
 }
 
 TEST_F(CheckCommandTest, WrongUsage) {

@@ -56,9 +56,10 @@ TEST_F(TakeoverCommand, TakesOverAndPrintsWhatTheWindowsWouldShow) {
         {"stat6b.mdb", {}, 0, kConverting, 12, 0, 0},
         {"stat6b.mdb", {"--monthly", "yes"}, 0, kConverting, 12, 0, 6},
         {"stat6b-noversion.mdb", {}, 1, "Az adatbázis verziója nem megfelelő!\n", 0, 0, 0},
+        // the refused version is a failure though the monthly rows came
         {"stat6b-noversion.mdb",
          {"--monthly", "yes"},
-         0,
+         1,
          "Az adatbázis verziója nem megfelelő!\n",
          0,
          0,
@@ -97,10 +98,64 @@ TEST_F(TakeoverCommand, AFailureHalfWayIsReportedAndKeepsNothing) {
     const Outcome run = takeover({JetFixture("stat6b.mdb"), "--monthly", "yes"});
     EXPECT_EQ(run.exitCode, 1);
     // the monthly take-over does not follow a failed one
-    EXPECT_EQ(run.out, kConverting + "HIBA: Adatbázis hiba: teszt hiba\n");
+    EXPECT_EQ(run.out, kConverting + "HIBA: Adatbázis hiba: az adatbázis elutasította a "
+                                     "változást: teszt hiba\n");
     EXPECT_EQ(count("tetelek"), 0);
     EXPECT_EQ(count("naplo"), 0);
     EXPECT_EQ(count("havi"), 0);
+}
+
+// A step that failed is never hidden behind one that copied.
+TEST_F(TakeoverCommand, AFailedMonthlyStepAfterTheCaseDataExitsWithOne) {
+    create("pelmor", {"CREATE TRIGGER hiba BEFORE INSERT ON havi "
+                      "BEGIN SELECT RAISE(ABORT, 'teszt hiba'); END"});
+    const Outcome run = takeover({JetFixture("stat6b.mdb"), "--monthly", "yes"});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.out, kConverting +
+                           "HIBA: Adatbázis hiba: az adatbázis elutasította a változást: teszt "
+                           "hiba\n");
+    EXPECT_EQ(count("tetelek"), 12);
+    EXPECT_EQ(count("havi"), 0);
+}
+
+// A damaged file that libmdb still reads is refused in Hungarian, and libmdb's own English
+// warnings stay out of the output.
+TEST_F(TakeoverCommand, ADamagedFileIsRefusedInHungarianOnly) {
+    create();
+    QFile source(JetFixture("stat6b.mdb"));
+    ASSERT_TRUE(source.open(QIODevice::ReadOnly));
+    QByteArray bytes = source.readAll();
+    const double birth = 27395; // 1975-01-01, an incapacity record's birth date
+    const qsizetype at = bytes.indexOf(QByteArray(reinterpret_cast<const char*>(&birth), 8));
+    ASSERT_GE(at, 0);
+    bytes.replace(at, 8, QByteArray(8, '\0'));
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        QString out;
+    } cases[] = {
+        {"datum.mdb", bytes,
+         kConverting +
+             "HIBA: Az átvenni kívánt adatbázis hibás: a(z) tetelek tábla 12. sorában a(z) "
+             "szul_dat "
+             "oszlop dátuma lehetetlen (\"1899.12.30.\"). Az adatok nem lettek importálva!\n"},
+        {"csonka.mdb", bytes.left(bytes.size() / 2), {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile damaged(dir.filePath(c.name));
+        ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
+        damaged.write(c.bytes);
+        damaged.close();
+        const Outcome run = takeover({damaged.fileName()});
+        EXPECT_NE(run.exitCode, 0);
+        if (!c.out.isEmpty()) {
+            EXPECT_EQ(run.out, c.out);
+        }
+        EXPECT_TRUE(run.out.contains("HIBA: ")) << run.out.toStdString();
+        EXPECT_EQ(run.err, QString());
+        EXPECT_EQ(count("tetelek"), 0);
+    }
 }
 
 TEST_F(TakeoverCommand, AFileWithAnotherPasswordIsRefused) {

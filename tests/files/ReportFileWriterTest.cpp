@@ -2,9 +2,12 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QStringEncoder>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include "support/FileMode.h"
 
 using namespace dornave::files;
 using dornave::domain::report::Field;
@@ -127,6 +130,52 @@ TEST_F(ReportFileWriterTest, CopyGoesToMentWhichIsCreatedWhenMissing) {
     EXPECT_EQ(Read(copy), "7654321\r\n");
 
     EXPECT_FALSE(CopyToMent(dir.filePath("nincs.txt"), work));
+}
+
+// A link planted under a report file's or a copy's name must not lead the write to another file.
+TEST_F(ReportFileWriterTest, ALinkUnderTheNameCountsAsAFileAndOnlyTheLinkIsEverReplaced) {
+    const QString victim = dir.filePath("victim");
+    const QString work = dir.filePath("munka");
+    const QString copy = MentCopyPath(work, path);
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(copy).absolutePath()));
+    for (const bool dangling : {false, true}) {
+        SCOPED_TRACE(dangling ? "dangling link" : "live link");
+        QFile::remove(victim);
+        if (!dangling)
+            Put(victim, "victim");
+        for (const QString& name : {path, copy}) {
+            QFile::remove(name);
+            ASSERT_TRUE(QFile::link(victim, name));
+        }
+
+        const auto refused = WriteReportFile(path, {Record("1234567")}, false);
+        ASSERT_TRUE(refused);
+        EXPECT_EQ(refused->code, FileError::Code::Exists);
+
+        ASSERT_EQ(WriteReportFile(path, {Record("1234567")}, true), std::nullopt);
+        ASSERT_TRUE(CopyToMent(path, work));
+        for (const QString& name : {path, copy}) {
+            EXPECT_FALSE(QFileInfo(name).isSymLink());
+            EXPECT_EQ(Read(name), "1234567\r\n");
+        }
+        EXPECT_EQ(Read(victim), dangling ? QByteArray("<missing>") : QByteArray("victim"));
+    }
+}
+
+// Report files and their copies carry TAJ numbers.
+TEST_F(ReportFileWriterTest, FileAndCopyAreReadableByTheirOwnerOnlyWhateverTheUmask) {
+    const QString work = dir.filePath("munka");
+    dornave::testing::WithOpenUmask([&] {
+        EXPECT_EQ(WriteReportFile(path, {Record("1234567")}, false), std::nullopt);
+        EXPECT_TRUE(CopyToMent(path, work));
+        Put(path + ".old", "old");
+        EXPECT_EQ(WriteReportFile(path + ".old", {Record("7654321")}, true), std::nullopt);
+    });
+    for (const QString& name : {path, path + ".old", MentCopyPath(work, path)})
+        EXPECT_EQ(dornave::testing::FileMode(name), 0600) << name.toStdString();
+    QFile::remove(path + ".old");
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"ZW2301_0000001234.txt"})
+        << "no temporary file is left";
 }
 
 TEST(ReportFilePaths, FilesGoToTheRootOfTheDestination) {

@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QSqlRecord>
 
@@ -71,6 +72,15 @@ inline QString Dump(store::Database& db) {
         }
     }
     return text;
+}
+
+// The first column of every row the query gives, as text.
+inline QStringList Column(store::Database& db, const QString& sql) {
+    QStringList values;
+    QSqlQuery q = db.exec(sql);
+    while (q.next())
+        values << q.value(0).toString();
+    return values;
 }
 
 inline QStringList PeriodLog(store::Database& db, domain::CaseKind kind) {
@@ -178,10 +188,25 @@ protected:
         });
         return run.run({type, year, period, dest, overwrite});
     }
+    // Another connection takes the database's write lock, as another program writing would.
+    void holdWriteLock() {
+        QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), kOther);
+        other.setDatabaseName(path());
+        ASSERT_TRUE(other.open());
+        ASSERT_TRUE(QSqlQuery(other).exec(QStringLiteral("BEGIN EXCLUSIVE")));
+    }
+    void releaseWriteLock() {
+        if (!QSqlDatabase::contains(kOther))
+            return;
+        QSqlDatabase::database(kOther).close();
+        QSqlDatabase::removeDatabase(kOther);
+    }
+
     QString destFile(const QString& name) const { return QDir(dest).filePath(name); }
     QString mentFile(const QString& name) const { return QDir(work).filePath("ment/" + name); }
     QStringList destFiles() const { return QDir(dest).entryList(QDir::Files, QDir::Name); }
 
+    static inline const QString kOther = QStringLiteral("other");
     QString dest = dir.filePath(QStringLiteral("dest"));
     QString work = dir.filePath(QStringLiteral("work"));
     qint64 freeSpace = qint64(1) << 40;

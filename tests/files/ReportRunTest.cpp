@@ -1,6 +1,9 @@
 #include "files/ReportRunFixture.h"
 
 #include "domain/report/ReportFiles.h"
+#include "store/RunLock.h"
+
+#include <QFileInfo>
 
 using namespace dornave;
 using namespace dornave::files;
@@ -8,14 +11,6 @@ using namespace dornave::files::test;
 using domain::CaseKind;
 
 namespace {
-
-QStringList Column(store::Database& db, const QString& sql) {
-    QStringList values;
-    QSqlQuery q = db.exec(sql);
-    while (q.next())
-        values << q.value(0).toString();
-    return values;
-}
 
 const QString kZw = "ZW2303" + kNyilv + ".txt";
 const QString kCw = "CW2303" + kNyilv + ".txt";
@@ -98,6 +93,7 @@ TEST_F(ReportRunTest, StopsBeforeTheQuarterLeaveTheDatabaseAsItWas) {
         QString message;
         ReportRunResult::End end;
         QStringList files; // left in the destination
+        bool backedUp = false;
     };
     const QString es1 = "ES23091" + kNyilv + ".TXT";
     const QString es3 = "ES23093" + kNyilv + ".TXT";
@@ -134,7 +130,8 @@ TEST_F(ReportRunTest, StopsBeforeTheQuarterLeaveTheDatabaseAsItWas) {
          3,
          "HIBA|A FÁJL MÁR LÉTEZIK!",
          ReportRunResult::End::Stopped,
-         {es1, "ES23092" + kNyilv + ".TXT", es3}},
+         {es1, "ES23092" + kNyilv + ".TXT", es3},
+         true},
         {"a monthly counter that does not fit",
          [](store::Database& database, const QDir&) {
              database.exec("UPDATE havi SET OFD_FT = '-5' WHERE TARGYHO = '202309' AND FOGL_JELL = "
@@ -167,8 +164,103 @@ TEST_F(ReportRunTest, StopsBeforeTheQuarterLeaveTheDatabaseAsItWas) {
         EXPECT_EQ(ui.shown, QStringList{c.message});
         EXPECT_EQ(Dump(db), before);
         EXPECT_EQ(destFiles(), c.files);
-        EXPECT_FALSE(QDir(dir.filePath("mentes")).exists());
+        EXPECT_EQ(QDir(dir.filePath("mentes")).exists(), c.backedUp);
     }
+}
+
+// A read-only, locked or full database, or no room for its backup, is found before the first file
+// is written: nothing of a quarter that stays open is left behind.
+TEST_F(ReportRunTest, ADatabaseThatCannotTakeTheQuarterStopsTheRunBeforeItsFirstFile) {
+    struct Case {
+        const char* name;
+        std::function<void()> arrange;
+        QString message;
+    };
+    const QString busy = "HIBA|Adatbázis hiba: az adatbázist egy másik program éppen használja. "
+                         "Várja meg, amíg befejezi, vagy zárja be, és próbálja újra!";
+    const Case cases[] = {
+        {"read-only",
+         [this] {
+             db.close();
+             db.open(path(), store::testing::kPassword, store::Database::Access::ReadOnly);
+         },
+         "HIBA|Adatbázis hiba: az adatbázis csak olvasható, a program nem tud írni bele. "
+         "Ellenőrizze, hogy a fájl és a mappája írható-e!"},
+        {"written by another program",
+         [this] {
+             db.exec("PRAGMA busy_timeout = 0");
+             holdWriteLock();
+         },
+         busy},
+        {"no room for the backup",
+         [this] { ASSERT_TRUE(QFile::link(dir.filePath("nincs"), dir.filePath("mentes"))); },
+         "HIBA|A mentési mappa nem hozható létre: " + dir.filePath("mentes")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Reset();
+        AddThirdQuarter(db);
+        const QString before = Dump(db);
+        c.arrange();
+
+        const ReportRunResult result = Run(ReportType::Quarterly, 2023, 3);
+
+        releaseWriteLock();
+        EXPECT_EQ(result.end, ReportRunResult::End::Stopped);
+        EXPECT_EQ(ui.shown.join('\n').toStdString(), c.message.toStdString());
+        EXPECT_EQ(destFiles(), QStringList());
+        EXPECT_EQ(QDir(mentFile("")).entryList(QDir::Files), QStringList());
+        EXPECT_EQ(Dump(db), before);
+    }
+}
+
+// The file of a kind whose database step fails does not take its name, so nothing shows the
+// quarter as sent while the database has it open; the repeated run goes through.
+TEST_F(ReportRunTest, AKindWhoseDatabaseStepFailsLeavesNoFileAndTheRunCanBeRepeated) {
+    AddThirdQuarter(db);
+    db.exec("CREATE TRIGGER fails BEFORE UPDATE ON tgyes_naplo BEGIN SELECT RAISE(ABORT, "
+            "'tele'); END");
+
+    const ReportRunResult failed = Run(ReportType::Quarterly, 2023, 3);
+
+    EXPECT_EQ(failed.end, ReportRunResult::End::Stopped);
+    EXPECT_EQ(ui.shown, QStringList({"Információ|A FLOPPY SIKERESEN ELKÉSZÜLT!",
+                                     "HIBA|Adatbázis hiba: az adatbázis elutasította a változást: "
+                                     "tele"}));
+    EXPECT_FALSE(QFileInfo::exists(destFile(kCw)));
+    EXPECT_FALSE(QFileInfo::exists(mentFile(kCw)));
+    EXPECT_EQ(Column(db, "SELECT floppy FROM tgyes_tetelek"), QStringList({"0", "0"}));
+    EXPECT_EQ(PeriodLog(db, CaseKind::Csed), QStringList({"2023/2/10/1", "2023/3/42/0"}));
+    EXPECT_EQ(QDir(dest).entryList(QDir::Files | QDir::Hidden | QDir::System).size(), 4)
+        << "no temporary file is left";
+
+    db.exec("DROP TRIGGER fails");
+    ui.shown.clear();
+    ui.answers = {false};
+    const ReportRunResult repeated = Run(ReportType::Quarterly, 2023, 3, true);
+    EXPECT_TRUE(repeated.everyKindCompleted);
+    EXPECT_EQ(Read(destFile(kCw)), ExpectedCw());
+    EXPECT_EQ(PeriodLog(db, CaseKind::Csed),
+              QStringList({"2023/2/10/1", "2023/3/42/1", "2023/4/42/0"}));
+}
+
+// Two runs on one database at once would both report the same quarter as sent.
+TEST_F(ReportRunTest, ASecondRunOnTheSameDatabaseIsRefusedBeforeItDoesAnything) {
+    AddThirdQuarter(db);
+    const QString before = Dump(db);
+    {
+        const store::RunLock first(db);
+        const ReportRunResult second = Run(ReportType::Quarterly, 2023, 3);
+        EXPECT_EQ(second.end, ReportRunResult::End::Stopped);
+        EXPECT_EQ(ui.shown, QStringList{"HIBA|Az adatbázison most egy másik jelentéskészítés vagy "
+                                        "adatátvétel fut. Várja meg, amíg befejeződik, és "
+                                        "indítsa újra!"});
+        EXPECT_EQ(destFiles(), QStringList());
+        EXPECT_EQ(Dump(db), before);
+    }
+    ui.shown.clear();
+    ui.answers = {false};
+    EXPECT_TRUE(Run(ReportType::Quarterly, 2023, 3).everyKindCompleted);
 }
 
 TEST_F(ReportRunTest, AKindThatStopsLeavesItsQuarterAndTheOthersGoOn) {
@@ -191,6 +283,34 @@ TEST_F(ReportRunTest, AKindThatStopsLeavesItsQuarterAndTheOthersGoOn) {
          },
          "HIBA|HIBÁS ADAT A JELENTÉSBEN! CSED 2023/3/10000 tétel, sorszam mező (4 karakter): nem "
          "fér el a mezőben (\"10000\")."},
+        {"a TAJ of letters",
+         [](store::Database& db, const QDir&) {
+             db.exec("UPDATE tgyes_tetelek SET taj = 'ABCDEFGHI' WHERE negyed = '3'");
+         },
+         "HIBA|HIBÁS ADAT A JELENTÉSBEN! CSED 2023/3/42 tétel, taj mező (9 karakter): nem csupa "
+         "számjegy (\"ABCDEFGHI\")."},
+        {"a daily base of letters",
+         [](store::Database& db, const QDir&) {
+             db.exec("UPDATE tgyes_tetelek SET napalap = 'abcdefghi' WHERE negyed = '3'");
+         },
+         "HIBA|HIBÁS ADAT A JELENTÉSBEN! CSED 2023/3/42 tétel, napalap mező (9 karakter): nem "
+         "„dddddd.dd” alakú összeg (\"abcdefghi\")."},
+        // as an older database without the checks and keys of a new one can hold them
+        {"a record without a serial",
+         [](store::Database& db, const QDir&) {
+             db.exec("PRAGMA ignore_check_constraints = ON");
+             db.exec("UPDATE tgyes_tetelek SET sorszam = NULL WHERE negyed = '3'");
+             db.exec("PRAGMA ignore_check_constraints = OFF");
+         },
+         "HIBA|HIBÁS ADAT A JELENTÉSBEN! CSED 2023/3/ tétel, sorszam mező (4 karakter): nincs "
+         "értéke."},
+        {"a record stored twice",
+         [](store::Database& db, const QDir&) {
+             db.exec("DROP INDEX pk_idx_ttetel");
+             db.exec("INSERT INTO tgyes_tetelek SELECT * FROM tgyes_tetelek WHERE negyed = '3'");
+         },
+         "HIBA|HIBÁS ADAT A JELENTÉSBEN! CSED 2023/3/42 tétel, sorszam mező (4 karakter): több "
+         "tétel is ezzel a sorszámmal szerepel a negyedévben (\"42\")."},
         {"a deletion record that does not fit",
          [](store::Database& database, const QDir&) {
              database.exec("UPDATE tgyes_tetelek SET napalap = '1' WHERE negyed = '2'");

@@ -1,5 +1,6 @@
 #include "print/BandedReport.h"
 #include "PdfText.h"
+#include "support/FileMode.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -41,22 +42,30 @@ TEST(BandedReport, TablesAndPageBreaks) {
                       u"sor kettő"_s, u"második oldal"_s});
 }
 
-// The PDF is private and complete: 0600, and never written through a link.
+// The PDF is private and complete: 0600 whatever the umask, and never written through a link; a
+// link under its name is replaced itself.
 TEST(BandedReport, ThePdfIsTheOwnersAloneAndNoLinkIsFollowed) {
     QTemporaryDir dir;
     BandedReport report;
     report.Add(TextBand{{u"szöveg"_s}});
     const QString path = dir.filePath(u"level.pdf"_s);
-    ASSERT_TRUE(report.WritePdf(path));
-    const auto permissions = QFile::permissions(path);
-    EXPECT_TRUE(permissions.testFlags(QFileDevice::ReadOwner | QFileDevice::WriteOwner));
-    EXPECT_FALSE(permissions & (QFileDevice::ReadGroup | QFileDevice::WriteGroup |
-                                QFileDevice::ReadOther | QFileDevice::WriteOther));
+    dornave::testing::WithOpenUmask([&] { ASSERT_TRUE(report.WritePdf(path)); });
+    EXPECT_EQ(dornave::testing::FileMode(path), 0600);
 
     const QString target = dir.filePath(u"cel.pdf"_s);
     const QString link = dir.filePath(u"link.pdf"_s);
-    ASSERT_TRUE(QFile::link(target, link)); // dangling
-    EXPECT_FALSE(report.WritePdf(link));
-    EXPECT_FALSE(QFile::exists(target));
-    EXPECT_TRUE(QFileInfo(link).isSymLink());
+    for (const bool dangling : {true, false}) {
+        SCOPED_TRACE(dangling ? "dangling link" : "live link");
+        if (!dangling) {
+            QFile victim(target);
+            ASSERT_TRUE(victim.open(QIODevice::WriteOnly));
+            victim.write("victim");
+        }
+        QFile::remove(link);
+        ASSERT_TRUE(QFile::link(target, link));
+        EXPECT_TRUE(report.WritePdf(link));
+        EXPECT_FALSE(QFileInfo(link).isSymLink());
+        EXPECT_EQ(QFileInfo(target).size(), dangling ? 0 : 6);
+        EXPECT_EQ(QFile::exists(target), !dangling);
+    }
 }

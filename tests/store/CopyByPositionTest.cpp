@@ -87,8 +87,9 @@ TEST_F(Copy, AFailingRowKeepsNoneOfTheRows) {
         CopyByPosition(older, "gyed_tetelek", db, "gyed_tetelek", ColumnCountFrom::Source);
         ADD_FAILURE() << "an over-long TAJ was copied";
     } catch (const StoreError& e) {
-        EXPECT_EQ(e.reason(), StoreError::Reason::Engine);
-        EXPECT_TRUE(e.message().contains("CHECK")) << e.message().toStdString();
+        EXPECT_EQ(e.reason(), StoreError::Reason::Refused);
+        EXPECT_EQ(e.message(), "Adatbázis hiba: az adatbázis elutasította a változást: egy érték "
+                               "nem felel meg a tábla szabályának (gyed_tetelek.taj).");
     }
     EXPECT_TRUE(Rows(db, "gyed_tetelek").isEmpty());
     EXPECT_FALSE(db.inTransaction());

@@ -16,20 +16,6 @@ using namespace dornave::store;
 using namespace dornave::store::testing;
 using Reason = StoreError::Reason;
 
-namespace {
-
-Reason FailureOf(const std::function<void()>& action) {
-    try {
-        action();
-    } catch (const StoreError& e) {
-        return e.reason();
-    }
-    ADD_FAILURE() << "no StoreError";
-    return Reason::Engine;
-}
-
-} // namespace
-
 using DatabaseFile = StoreTest;
 
 TEST_F(DatabaseFile, IsCreatedReadableByItsOwnerOnlyWithAHashOfThePassword) {
@@ -45,7 +31,7 @@ TEST_F(DatabaseFile, IsCreatedReadableByItsOwnerOnlyWithAHashOfThePassword) {
 TEST_F(DatabaseFile, OpensWithTheMatchingPasswordSettingOnly) {
     db.close();
     Database other;
-    EXPECT_EQ(FailureOf([&] { other.open(path(), QStringLiteral("Pelmor")); }),
+    EXPECT_EQ(FailureOf([&] { other.open(path(), QStringLiteral("Pelmor")); }).reason(),
               Reason::WrongPassword);
     EXPECT_FALSE(other.isOpen());
     EXPECT_FALSE(QSqlDatabase::contains(Database::kMainConnection));
@@ -64,7 +50,8 @@ TEST_F(DatabaseFile, CreationRefusesAnExistingFileAndLeavesItAlone) {
         f.open(QIODevice::ReadOnly);
         return f.readAll();
     }();
-    EXPECT_EQ(FailureOf([&] { db.create(path(), QStringLiteral("más")); }), Reason::Exists);
+    EXPECT_EQ(FailureOf([&] { db.create(path(), QStringLiteral("más")); }).reason(),
+              Reason::Exists);
     QFile f(path());
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), before);
@@ -74,7 +61,7 @@ TEST_F(DatabaseFile, CreationRefusesAnExistingFileAndLeavesItAlone) {
 TEST_F(DatabaseFile, OpeningAMissingOrForeignFileFailsAndCreatesNothing) {
     const QString missing = path(QStringLiteral("nincs.db"));
     Database other(QStringLiteral("masik"));
-    EXPECT_EQ(FailureOf([&] { other.open(missing, kPassword); }), Reason::Missing);
+    EXPECT_EQ(FailureOf([&] { other.open(missing, kPassword); }).reason(), Reason::Missing);
     EXPECT_FALSE(QFileInfo::exists(missing));
 
     const QString text = path(QStringLiteral("szoveg.db"));
@@ -82,7 +69,7 @@ TEST_F(DatabaseFile, OpeningAMissingOrForeignFileFailsAndCreatesNothing) {
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write(QByteArray(4096, 'x'));
     f.close();
-    EXPECT_EQ(FailureOf([&] { other.open(text, kPassword); }), Reason::NotADatabase);
+    EXPECT_EQ(FailureOf([&] { other.open(text, kPassword); }).reason(), Reason::NotADatabase);
 
     // An SQLite file of some other program: no password hash in it.
     {
@@ -94,7 +81,7 @@ TEST_F(DatabaseFile, OpeningAMissingOrForeignFileFailsAndCreatesNothing) {
         plain.close();
     }
     QSqlDatabase::removeDatabase(QStringLiteral("plain"));
-    EXPECT_EQ(FailureOf([&] { other.open(path(QStringLiteral("idegen.db")), kPassword); }),
+    EXPECT_EQ(FailureOf([&] { other.open(path(QStringLiteral("idegen.db")), kPassword); }).reason(),
               Reason::NotADatabase);
     EXPECT_FALSE(other.isOpen());
 }

@@ -2,6 +2,7 @@
 
 #include "store/Database.h"
 #include "store/PasswordHash.h"
+#include "store/StoreError.h"
 
 #include <QFile>
 #include <QSqlDatabase>
@@ -9,6 +10,8 @@
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace dornave::store::testing {
 
@@ -42,6 +45,17 @@ inline void CreateFromScript(const QString& dbPath, const QString& script,
         db.close();
     }
     QSqlDatabase::removeDatabase(name);
+}
+
+// The StoreError an action throws; a test failure when it throws none.
+inline StoreError FailureOf(const std::function<void()>& action) {
+    try {
+        action();
+    } catch (const StoreError& e) {
+        return e;
+    }
+    ADD_FAILURE() << "no StoreError";
+    return StoreError(StoreError::Reason::Engine, QString());
 }
 
 // A fresh database of the system in a temporary folder, open for the test.

@@ -2,6 +2,7 @@
 
 #include "StoreTestSupport.h"
 #include "jet/FixtureRows.h"
+#include "store/CheckedOlderRows.h"
 #include "store/OlderDatabase.h"
 #include "store/Schema.h"
 #include "store/StoreError.h"
@@ -95,6 +96,42 @@ void ExpectMonthlyRows(const Database& db, std::span<const ExpectedHaviRow> expe
     }
     EXPECT_EQ(Listed(db, "havi", columns), lines);
 }
+
+// A copy of a fixture in `dir` with the first `from` in its bytes turned into `to` (as long).
+QString DamagedCopy(const QTemporaryDir& dir, const char* fixture, const QByteArray& from,
+                    const QByteArray& to) {
+    QFile source(JetFixture(fixture));
+    EXPECT_TRUE(source.open(QIODevice::ReadOnly));
+    QByteArray bytes = source.readAll();
+    const qsizetype at = bytes.indexOf(from);
+    EXPECT_GE(at, 0);
+    EXPECT_EQ(from.size(), to.size());
+    bytes.replace(at, to.size(), to);
+    const QString path = dir.filePath(QStringLiteral("damaged.mdb"));
+    QFile damaged(path);
+    EXPECT_TRUE(damaged.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    damaged.write(bytes);
+    return path;
+}
+
+QByteArray OleDay(double day) {
+    return QByteArray(reinterpret_cast<const char*>(&day), sizeof day);
+}
+
+class ListedRows : public RowSource {
+public:
+    explicit ListedRows(QList<QVariantList> rows) : rows_(std::move(rows)) {}
+    int columnCount() const override { return 7; }
+    bool next(QVariantList& row) override {
+        if (rows_.isEmpty())
+            return false;
+        row = rows_.takeFirst();
+        return true;
+    }
+
+private:
+    QList<QVariantList> rows_;
+};
 
 QStringList Backups(const QString& dbPath) {
     return QDir(QFileInfo(dbPath).absolutePath() + QStringLiteral("/mentes"))
@@ -313,8 +350,10 @@ TEST_F(TakeOver, AFailureHalfWayKeepsNothing) {
                 ConvertOlderDatabase(db, *older);
             ADD_FAILURE() << "the take-over did not fail";
         } catch (const StoreError& e) {
-            EXPECT_EQ(e.reason(), StoreError::Reason::Engine);
-            EXPECT_TRUE(e.message().startsWith("Adatbázis hiba: ")) << e.message().toStdString();
+            EXPECT_EQ(e.reason(), StoreError::Reason::Refused);
+            EXPECT_TRUE(e.message().startsWith("Adatbázis hiba: az adatbázis elutasította a "
+                                               "változást: "))
+                << e.message().toStdString();
         }
         EXPECT_FALSE(db.inTransaction());
         ExpectNothingCopied(c.keptRows);
@@ -386,4 +425,79 @@ TEST_F(TakeOver, RefusesTheMainDatabaseAsItsOwnSource) {
     EXPECT_THROW(ConvertOlderDatabase(db, *itself), StoreError);
     EXPECT_THROW(ConvertOlderMonthlyData(db, *itself), StoreError);
     EXPECT_TRUE(Backups(path()).isEmpty());
+}
+
+// A damaged file can still be read, but into rows that only look like data: every column
+// empty, a year of control characters, the day the date format counts from as a birth date.
+TEST(CheckedOlderRows, ARowNoCaseCanHoldRefusesTheTakeOverNamingTableRowAndColumn) {
+    const QVariantList good = {"2006", "1", 1, "123456788", "Nagy Éva", "2", QDate(1975, 1, 1)};
+    const auto with = [&](int column, const QVariant& value) {
+        QVariantList row = good;
+        row[column] = value;
+        return row;
+    };
+    const struct {
+        QVariantList row;
+        QString fault; // empty: the row passes
+    } cases[] = {
+        {good, {}},
+        {with(4, QVariant()), {}},
+        {with(6, "2022-02-28"), {}}, // the system's own form keeps dates as text
+        {QVariantList(7), "minden oszlop üres"},
+        {{"", " ", QVariant(), QVariant(), "", QVariant(), QVariant()}, "minden oszlop üres"},
+        {with(0, QString::fromLatin1("\x01\x00\x00\x00", 4)),
+         "a(z) ev oszlop nem négyjegyű évszám (\"\\x01\\x00\\x00\\x00\")"},
+        {with(0, "206"), "a(z) ev oszlop nem négyjegyű évszám (\"206\")"},
+        {with(0, QVariant()), "a(z) ev kulcsoszlop üres"},
+        {with(1, " "), "a(z) negyed kulcsoszlop üres"},
+        {with(2, QVariant()), "a(z) sorszam kulcsoszlop üres"},
+        {with(6, QDate(1899, 12, 30)), "a(z) szul_dat oszlop dátuma lehetetlen (\"1899.12.30.\")"},
+        {with(6, QDate(2100, 1, 1)), "a(z) szul_dat oszlop dátuma lehetetlen (\"2100.01.01.\")"},
+        {with(6, "2022-13-45"), "a(z) szul_dat oszlop dátuma lehetetlen (\"2022-13-45\")"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.fault.toStdString());
+        ListedRows listed({good, c.row});
+        CheckedOlderRows rows(listed, *FindTable(u"tetelek"));
+        QVariantList row;
+        if (c.fault.isEmpty()) {
+            EXPECT_TRUE(rows.next(row));
+            EXPECT_TRUE(rows.next(row));
+            EXPECT_EQ(row, c.row);
+            EXPECT_FALSE(rows.next(row));
+            continue;
+        }
+        EXPECT_TRUE(rows.next(row));
+        const StoreError e = FailureOf([&] { rows.next(row); });
+        EXPECT_EQ(e.reason(), StoreError::Reason::Refused);
+        EXPECT_EQ(e.message(), "Az átvenni kívánt adatbázis hibás: a(z) tetelek tábla 2. sorában " +
+                                   c.fault + ". Az adatok nem lettek importálva!");
+    }
+}
+
+TEST_F(TakeOver, ADamagedFileThatReadsIntoImpossibleValuesKeepsNothing) {
+    const struct {
+        QByteArray from, to;
+        const char* message;
+    } cases[] = {
+        {OleDay(27395), OleDay(0),
+         "a(z) tetelek tábla 12. sorában a(z) szul_dat oszlop dátuma lehetetlen (\"1899.12.30.\")"},
+        {"\xff\xfe"
+         "2007",
+         "\xff\xfe\x01\x02\x03\x04",
+         "a(z) tgyes_korrekcio tábla 1. sorában a(z) ev oszlop nem négyjegyű évszám "
+         "(\"\\x01\\x02\\x03\\x04\")"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.message);
+        const auto older =
+            OlderDatabase::Open(DamagedCopy(dir, "stat6b.mdb", c.from, c.to), kPassword);
+        const StoreError e = FailureOf([&] { ConvertOlderDatabase(db, *older); });
+        EXPECT_EQ(e.reason(), StoreError::Reason::Refused);
+        EXPECT_EQ(e.message(),
+                  "Az átvenni kívánt adatbázis hibás: " + QString::fromUtf8(c.message) +
+                      ". Az adatok nem lettek importálva!");
+        EXPECT_FALSE(db.inTransaction());
+        ExpectNothingCopied();
+    }
 }

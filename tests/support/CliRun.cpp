@@ -13,19 +13,26 @@ QStringList CliRun::lines() const {
     return split;
 }
 
-CliRun RunCli(const QString& workDir, const QStringList& arguments, const QString& password) {
+std::unique_ptr<QProcess> StartCli(const QString& workDir, const QStringList& arguments,
+                                   const QString& password) {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.remove(QStringLiteral("DORNAVE_DB_PASSWORD"));
     if (!password.isNull())
         env.insert(QStringLiteral("DORNAVE_DB_PASSWORD"), password);
-    QProcess process;
-    process.setProcessEnvironment(env);
-    process.setWorkingDirectory(workDir);
-    process.start(QStringLiteral(DORNAVE_CLI_PATH), arguments);
-    EXPECT_TRUE(process.waitForFinished(60000))
+    auto process = std::make_unique<QProcess>();
+    process->setProcessEnvironment(env);
+    process->setWorkingDirectory(workDir);
+    process->start(QStringLiteral(DORNAVE_CLI_PATH), arguments);
+    EXPECT_TRUE(process->waitForStarted()) << "dornave-cli " << arguments.join(u' ').toStdString();
+    return process;
+}
+
+CliRun RunCli(const QString& workDir, const QStringList& arguments, const QString& password) {
+    const std::unique_ptr<QProcess> process = StartCli(workDir, arguments, password);
+    EXPECT_TRUE(process->waitForFinished(60000))
         << "dornave-cli " << arguments.join(u' ').toStdString();
-    return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
-            QString::fromUtf8(process.readAllStandardError())};
+    return {process->exitCode(), QString::fromUtf8(process->readAllStandardOutput()),
+            QString::fromUtf8(process->readAllStandardError())};
 }
 
 } // namespace dornave::testing

@@ -3,6 +3,10 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
+
+class QProcess;
+
 namespace dornave::testing {
 
 // What one run of dornave-cli left: its exit status and its two outputs as text.
@@ -20,5 +24,8 @@ struct CliRun {
 // and unset otherwise.
 CliRun RunCli(const QString& workDir, const QStringList& arguments,
               const QString& password = QString());
+// The same run started and left running, for a test that stops it on its way.
+std::unique_ptr<QProcess> StartCli(const QString& workDir, const QStringList& arguments,
+                                   const QString& password = QString());
 
 } // namespace dornave::testing

@@ -11,8 +11,8 @@ using namespace build;
 // follows `akt_passz`, unlike the column order of `tetelek`.
 constexpr auto kIncapacity = Join(kPrefix, std::array<Field, 25>{{
                                                {"negyed", 39, 1, Rule::Text},
-                                               {"sorszam", 40, 5, Rule::Number},
-                                               {"taj", 45, 9, Rule::Text},
+                                               {"sorszam", 40, 5, Rule::Serial},
+                                               {"taj", 45, 9, Rule::Digits},
                                                {"nem", 54, 1, Rule::Text},
                                                {"szul_dat", 55, 4, Rule::BirthYear},
                                                {"bizt_jogv_tip", 59, 2, Rule::Code2},
@@ -29,7 +29,7 @@ constexpr auto kIncapacity = Join(kPrefix, std::array<Field, 25>{{
                                                {"akt_passz", 103, 1, Rule::Text},
                                                {"passz_nap", 104, 3, Rule::Number},
                                                {"tap_jel", 107, 1, Rule::Text},
-                                               {"gy_taj", 108, 9, Rule::Text},
+                                               {"gy_taj", 108, 9, Rule::Digits},
                                                {"gy_szul_dat", 117, 8, Rule::Date},
                                                {"egyeb_jogv", 125, 1, Rule::Text},
                                                {"tap_alap", 126, 9, Rule::SickPayBase},
@@ -42,9 +42,9 @@ constexpr auto kIncapacityDeletion = WithConstant(kIncapacity, "ker_kat", "7");
 // CSED ("TW"/"CW"): the sex code follows the birth date; an empty one is written "2".
 constexpr auto kCsed = Join(kPrefix, std::array<Field, 16>{{
                                          {"negyed", 39, 1, Rule::Text},
-                                         {"sorszam", 40, 4, Rule::Number},
+                                         {"sorszam", 40, 4, Rule::Serial},
                                          {"statusz", 44, 1, Rule::Text},
-                                         {"taj", 45, 9, Rule::Text},
+                                         {"taj", 45, 9, Rule::Digits},
                                          {"szul_dat", 54, 8, Rule::Date},
                                          {"nem", 62, 1, Rule::Text, "2"},
                                          {"bizt_jogv_tip", 63, 2, Rule::Code2},
@@ -62,9 +62,9 @@ constexpr auto kCsed = Join(kPrefix, std::array<Field, 16>{{
 // The CSED deletion record writes no sex code, so it is one character shorter.
 constexpr auto kCsedDeletion = Join(kPrefix, std::array<Field, 15>{{
                                                  {"negyed", 39, 1, Rule::Text},
-                                                 {"sorszam", 40, 4, Rule::Number},
+                                                 {"sorszam", 40, 4, Rule::Serial},
                                                  {"statusz", 44, 1, Rule::Constant, "3"},
-                                                 {"taj", 45, 9, Rule::Text},
+                                                 {"taj", 45, 9, Rule::Digits},
                                                  {"szul_dat", 54, 8, Rule::Date},
                                                  {"bizt_jogv_tip", 62, 2, Rule::Code2},
                                                  {"jogvisz", 64, 1, Rule::Text},
@@ -81,15 +81,15 @@ constexpr auto kCsedDeletion = Join(kPrefix, std::array<Field, 15>{{
 // GYED/ÖFD ("GW") from 2014: `EXTRA` and `IKER` are written.
 constexpr auto kGyedHead2014 = Join(kPrefix, std::array<Field, 17>{{
                                                  {"negyed", 39, 1, Rule::Text},
-                                                 {"sorszam", 40, 4, Rule::Number},
+                                                 {"sorszam", 40, 4, Rule::Serial},
                                                  {"statusz", 44, 1, Rule::Text},
                                                  {"EXTRA", 45, 1, Rule::Text},
-                                                 {"taj", 46, 9, Rule::Text},
+                                                 {"taj", 46, 9, Rule::Digits},
                                                  {"nem", 55, 1, Rule::Text},
                                                  {"szul_dat", 56, 8, Rule::Date},
                                                  {"bizt_jogv_tip", 64, 2, Rule::Code2},
                                                  {"jogvisz", 66, 1, Rule::Text},
-                                                 {"gytaj", 67, 9, Rule::Text},
+                                                 {"gytaj", 67, 9, Rule::Digits},
                                                  {"gyeszul", 76, 8, Rule::Date},
                                                  {"IKER", 84, 1, Rule::Text},
                                                  {"gyes", 85, 1, Rule::Text},
@@ -107,14 +107,14 @@ constexpr auto kGyed2014 = Join(kGyedHead2014, std::array<Field, 2>{{
 // 2011 to 2013 know no `EXTRA` and no `IKER`; 2011 and 2012 carry the second and third daily base.
 constexpr auto kGyedHead2013 = Join(kPrefix, std::array<Field, 15>{{
                                                  {"negyed", 39, 1, Rule::Text},
-                                                 {"sorszam", 40, 4, Rule::Number},
+                                                 {"sorszam", 40, 4, Rule::Serial},
                                                  {"statusz", 44, 1, Rule::Text},
-                                                 {"taj", 45, 9, Rule::Text},
+                                                 {"taj", 45, 9, Rule::Digits},
                                                  {"nem", 54, 1, Rule::Text},
                                                  {"szul_dat", 55, 8, Rule::Date},
                                                  {"bizt_jogv_tip", 63, 2, Rule::Code2},
                                                  {"jogvisz", 65, 1, Rule::Text},
-                                                 {"gytaj", 66, 9, Rule::Text},
+                                                 {"gytaj", 66, 9, Rule::Digits},
                                                  {"gyeszul", 75, 8, Rule::Date},
                                                  {"gyes", 83, 1, Rule::Text},
                                                  {"gyedfk", 84, 8, Rule::Date},

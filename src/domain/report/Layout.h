@@ -12,13 +12,15 @@ namespace dornave::domain::report {
 enum class Rule {
     Prefix,       // `ado`, `nyilv_szam`, `ksh_szam` of the employer, exactly the field's width
     Text,         // (T): copied; exactly the field's width; no value gives blanks (or `fill`)
+    Digits,       // (T) of a numeric field (a TAJ): digits only; no value gives blanks
     Number,       // (Z n): leading zeros to the width; no sign; no value gives zeros
+    Serial,       // (Z n) of a record's serial, which every record has
     SignedNumber, // monthly counters: a negative value is "-" and zeros to the width minus one
     Date,         // (D): "yyyymmdd"; no value gives blanks
     BirthYear,    // the year of a date, four digits
     Code2,        // (R2): a one-character code is preceded by one blank
-    SickPayBase,  // `tap_alap`: nine characters copied, eight preceded by one blank
-    DailyBase,    // `napalap`…: exactly nine characters
+    SickPayBase,  // `tap_alap`: "dddddd.dd" after blanks, nine characters; eight get a blank
+    DailyBase,    // `napalap`…: "dddddd.dd" after blanks, exactly nine characters
     Constant,     // `fill`, whatever the row holds
 };
 

@@ -1,8 +1,10 @@
 #include "domain/report/Renderer.h"
 
 #include "domain/common/Blanks.h"
+#include "domain/common/Shortened.h"
 #include "domain/report/LayoutBuild.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace dornave::domain::report {
@@ -63,6 +65,33 @@ FieldText RenderText(const Field& f, const std::optional<ReportValue>& v) {
     return ExactText(f, *s);
 }
 
+bool AllDigits(std::string_view s) {
+    return !s.empty() && s.find_first_not_of("0123456789") == std::string_view::npos;
+}
+
+FieldText RenderDigits(const Field& f, const std::optional<ReportValue>& v) {
+    FieldText text = RenderText(f, v);
+    const auto* s = std::get_if<std::string>(&text);
+    if (s && !IsEmpty(v) && !AllDigits(*s))
+        return RenderFault::NotDigits;
+    return text;
+}
+
+// A daily base as the store keeps it: blanks, then digits, a point and two decimals.
+bool IsAmountText(std::string_view s) {
+    const std::string_view t = s.substr(std::min(s.find_first_not_of(' '), s.size()));
+    const auto point = t.find('.');
+    return point != std::string_view::npos && t.size() - point == 3 &&
+           AllDigits(t.substr(0, point)) && AllDigits(t.substr(point + 1));
+}
+
+FieldText CheckedAmount(FieldText text) {
+    const auto* s = std::get_if<std::string>(&text);
+    if (s && !IsAmountText(*s))
+        return RenderFault::NotAmount;
+    return text;
+}
+
 FieldText RenderCode2(const Field& f, const std::optional<ReportValue>& v) {
     if (IsEmpty(v))
         return Blanks(f);
@@ -87,8 +116,8 @@ FieldText RenderSickPayBase(const Field& f, const std::optional<ReportValue>& v)
     if (!s)
         return RenderFault::WrongType;
     if (CharCount(*s) == static_cast<std::size_t>(f.width) - 1)
-        return ' ' + *s;
-    return ExactText(f, *s);
+        return CheckedAmount(' ' + *s);
+    return CheckedAmount(ExactText(f, *s));
 }
 
 FieldText RenderDailyBase(const Field& f, const std::optional<ReportValue>& v) {
@@ -97,7 +126,7 @@ FieldText RenderDailyBase(const Field& f, const std::optional<ReportValue>& v) {
     const auto* s = std::get_if<std::string>(&*v);
     if (!s)
         return RenderFault::WrongType;
-    return ExactText(f, *s);
+    return CheckedAmount(ExactText(f, *s));
 }
 
 // Sign and decimal digits (without leading zeros) of a whole number given as a number or as text.
@@ -201,6 +230,12 @@ FieldText RenderValue(const Field& f, const std::optional<ReportValue>& v) {
     switch (f.rule) {
     case Rule::Text:
         return RenderText(f, v);
+    case Rule::Digits:
+        return RenderDigits(f, v);
+    case Rule::Serial:
+        if (IsEmpty(v))
+            return RenderFault::NoValue;
+        return RenderNumber(f, v);
     case Rule::Number:
     case Rule::SignedNumber:
         return RenderNumber(f, v);
@@ -245,6 +280,14 @@ std::string_view FaultText(RenderFault fault) {
         return "negatív érték, de a mező nem enged előjelet";
     case RenderFault::NotNumber:
         return "nem egész szám";
+    case RenderFault::NotDigits:
+        return "nem csupa számjegy";
+    case RenderFault::NotAmount:
+        return "nem „dddddd.dd” alakú összeg";
+    case RenderFault::NoValue:
+        return "nincs értéke";
+    case RenderFault::Repeated:
+        return "több tétel is ezzel a sorszámmal szerepel a negyedévben";
     case RenderFault::BadDate:
         return "nem érvényes dátum";
     case RenderFault::NoLayout:
@@ -293,7 +336,7 @@ std::string RenderError::Message() const {
     std::string text = "HIBÁS ADAT A JELENTÉSBEN! " + record + " tétel, " + field + " mező (" +
                        std::to_string(width) + " karakter): " + std::string(FaultText(fault));
     if (!value.empty())
-        text += " (\"" + value + "\")";
+        text += " (\"" + Shortened(value) + "\")";
     return text + ".";
 }
 
@@ -371,6 +414,38 @@ Rendered<std::vector<ReportRecord>> RenderQuarterFile(CaseKind kind, int reportY
             return *error;
     }
     return out;
+}
+
+std::optional<RenderError> FindRepeatedSerial(CaseKind kind, int reportYear,
+                                              std::span<const ReportRow> newRecords) {
+    const Layout* layout = CaseLayout(kind, reportYear);
+    if (!layout)
+        return NoLayoutError(KindName(kind), reportYear);
+    // (serial, position) of every record whose serial is a number; the others are refused when
+    // they are rendered.
+    std::vector<std::pair<std::int64_t, std::size_t>> serials;
+    serials.reserve(newRecords.size());
+    for (std::size_t i = 0; i < newRecords.size(); ++i) {
+        const auto it = newRecords[i].find("sorszam");
+        if (it == newRecords[i].end() || !it->second)
+            continue;
+        if (const auto* n = std::get_if<std::int64_t>(&*it->second))
+            serials.emplace_back(*n, i);
+    }
+    std::sort(serials.begin(), serials.end());
+    // Of each repeated serial its second record in file order; of those the first in file order.
+    std::optional<std::size_t> first;
+    for (std::size_t i = 1; i < serials.size(); ++i) {
+        if (serials[i].first == serials[i - 1].first && (!first || serials[i].second < *first))
+            first = serials[i].second;
+    }
+    if (!first)
+        return std::nullopt;
+    const ReportRow& row = newRecords[*first];
+    const auto serial = std::find_if(layout->fields.begin(), layout->fields.end(),
+                                     [](const Field& f) { return f.column == "sorszam"; });
+    return RenderError{RecordName(*layout, row), "sorszam", RenderFault::Repeated, serial->width,
+                       ValueText(row.at("sorszam"))};
 }
 
 Rendered<std::vector<ReportRecord>>

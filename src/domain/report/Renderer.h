@@ -19,6 +19,10 @@ enum class RenderFault {
     WrongLength,   // a text, daily base or employer value shorter than its field
     Negative,      // a negative value in a field without a sign
     NotNumber,     // a counter or serial text that is not a whole number
+    NotDigits,     // a numeric text field (a TAJ) holding something other than digits
+    NotAmount,     // a daily base that is not "dddddd.dd" after blanks
+    NoValue,       // a serial that is not there
+    Repeated,      // a serial that two records of the quarter share
     BadDate,       // a date that cannot be written as yyyymmdd
     NoLayout,      // no layout for the report year
 };
@@ -31,6 +35,7 @@ struct RenderError {
     int width = 0;     // the field's width
     std::string value; // the offending value as text, empty for none
 
+    // Names record, field and fault; a long value is shortened.
     std::string Message() const;
 };
 
@@ -72,6 +77,12 @@ Rendered<std::vector<ReportRecord>> RenderQuarterFile(CaseKind kind, int reportY
                                                       const EmployerPrefix& employer,
                                                       std::span<const ReportRow> newRecords,
                                                       std::span<const ReportRow> withdrawnRecords);
+
+// The first new record of a quarter whose serial an earlier one has already: a record written
+// twice, or two records under one serial. Reads each row's serial once and sorts a copy of the
+// serials: no allocation per row.
+std::optional<RenderError> FindRepeatedSerial(CaseKind kind, int reportYear,
+                                              std::span<const ReportRow> newRecords);
 
 // The records of one monthly file: one per `havi` row of the month and category.
 Rendered<std::vector<ReportRecord>>

@@ -8,6 +8,11 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdio>
+
 // glib first: mdbtools.h uses its types without including it.
 #include <glib.h>
 
@@ -88,6 +93,33 @@ Column readColumn(const MdbColumn& col) {
     return Column{QString::fromUtf8(col.name), type, width};
 }
 
+// libmdb reports damage in English on the standard error; the reader tells the user in
+// Hungarian instead, so it is muted while libmdb works.
+class MutedLibmdb {
+public:
+    MutedLibmdb() {
+        std::fflush(stderr);
+        saved_ = ::dup(STDERR_FILENO);
+        const int null = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+        if (saved_ >= 0 && null >= 0)
+            ::dup2(null, STDERR_FILENO);
+        if (null >= 0)
+            ::close(null);
+    }
+    ~MutedLibmdb() {
+        std::fflush(stderr);
+        if (saved_ >= 0) {
+            ::dup2(saved_, STDERR_FILENO);
+            ::close(saved_);
+        }
+    }
+    MutedLibmdb(const MutedLibmdb&) = delete;
+    MutedLibmdb& operator=(const MutedLibmdb&) = delete;
+
+private:
+    int saved_ = -1;
+};
+
 struct TableDefFree {
     void operator()(MdbTableDef* def) const { mdb_free_tabledef(def); }
 };
@@ -159,6 +191,7 @@ struct Database::Impl {
 
 Database::Database(const QString& path, const QString& password) : d(std::make_unique<Impl>()) {
     checkHeader(path, password);
+    const MutedLibmdb muted;
 
     // Read-only: libmdb opens the file for writing only when asked to.
     const QByteArray fileName = QFile::encodeName(QFileInfo(path).absoluteFilePath());
@@ -219,6 +252,7 @@ void Database::forEachRow(const QString& tableName, const RowVisitor& visit) con
         if (column.type == ColumnType::Unsupported)
             throw Error(unsupportedColumnMessage(table, column));
 
+    const MutedLibmdb muted;
     MdbTableDef* def = d->defs[index].get();
     MdbHandle* mdb = d->mdb.get();
     std::vector<MdbField> fields(def->num_cols);

@@ -68,6 +68,30 @@ TEST(RenderFault, ValuesThatDoNotFitRefuseTheFile) {
          "CSED 2015/2/42", "bizt_jogv_tip", RenderFault::TooLong},
         {"impossible date", CaseKind::Incapacity, With(IncapacityRow(), "ker_veg", "2023-02-30"),
          "keresőképtelen 2023/3/17", "ker_veg", RenderFault::BadDate},
+        {"TAJ of letters", CaseKind::Incapacity, With(IncapacityRow(), "taj", "ABCDEFGHI"),
+         "keresőképtelen 2023/3/17", "taj", RenderFault::NotDigits},
+        {"child's TAJ with a blank", CaseKind::Incapacity,
+         With(IncapacityRow(), "gy_taj", "12345678 "), "keresőképtelen 2023/3/17", "gy_taj",
+         RenderFault::NotDigits},
+        {"child's TAJ with a letter", CaseKind::Gyed, With(GyedRow(), "gytaj", "x23456788"),
+         "GYED/ÖFD 2014/4/7", "gytaj", RenderFault::NotDigits},
+        {"sick-pay base of letters", CaseKind::Incapacity,
+         With(IncapacityRow(), "tap_alap", "abcdefghi"), "keresőképtelen 2023/3/17", "tap_alap",
+         RenderFault::NotAmount},
+        {"sick-pay base of eight letters", CaseKind::Incapacity,
+         With(IncapacityRow(), "tap_alap", "abcdefgh"), "keresőképtelen 2023/3/17", "tap_alap",
+         RenderFault::NotAmount},
+        {"daily base with a decimal comma", CaseKind::Csed, With(CsedRow(), "napalap", "  8123,45"),
+         "CSED 2015/2/42", "napalap", RenderFault::NotAmount},
+        {"daily base without its decimals", CaseKind::Gyed, With(GyedRow(), "napalap", "   987654"),
+         "GYED/ÖFD 2014/4/7", "napalap", RenderFault::NotAmount},
+        {"daily base with a blank among its digits", CaseKind::Csed,
+         With(CsedRow(), "napalap", "  81 3.45"), "CSED 2015/2/42", "napalap",
+         RenderFault::NotAmount},
+        {"day count of letters", CaseKind::Incapacity, With(IncapacityRow(), "hatvan", "abc"),
+         "keresőképtelen 2023/3/17", "hatvan", RenderFault::NotNumber},
+        {"no serial", CaseKind::Csed, With(CsedRow(), "sorszam", std::nullopt), "CSED 2015/2/",
+         "sorszam", RenderFault::NoValue},
         {"column the query did not select", CaseKind::Incapacity,
          Without(IncapacityRow(), "tp_osszeg"), "keresőképtelen 2023/3/17", "tp_osszeg",
          RenderFault::MissingColumn},
@@ -120,10 +144,36 @@ TEST(RenderFault, YearsBeforeTheFirstLayoutAreRefusedLaterOnesUseTheNewest) {
     }
 }
 
-TEST(RenderFault, MessageNamesRecordFieldAndValue) {
-    const std::vector<ReportRow> rows{With(CsedRow(), "sorszam", 10000)};
-    const auto file = RenderQuarterFile(CaseKind::Csed, 2015, kEmployer, rows, {});
+TEST(RenderFault, MessageNamesRecordFieldAndValueAndShortensAHugeValue) {
+    std::vector<ReportRow> rows{With(CsedRow(), "sorszam", 10000)};
+    auto file = RenderQuarterFile(CaseKind::Csed, 2015, kEmployer, rows, {});
     ASSERT_FALSE(file.ok());
     EXPECT_EQ(file.error().Message(), "HIBÁS ADAT A JELENTÉSBEN! CSED 2015/2/10000 tétel, sorszam "
                                       "mező (4 karakter): nem fér el a mezőben (\"10000\").");
+
+    std::string huge;
+    for (int i = 0; i < 5000; ++i)
+        huge += "ő";
+    rows = {With(CsedRow(), "napalap", huge)};
+    file = RenderQuarterFile(CaseKind::Csed, 2015, kEmployer, rows, {});
+    ASSERT_FALSE(file.ok());
+    EXPECT_EQ(file.error().Message(), "HIBÁS ADAT A JELENTÉSBEN! CSED 2015/2/42 tétel, napalap "
+                                      "mező (9 karakter): nem fér el a mezőben (\"" +
+                                          huge.substr(0, 80) + "…\").");
+}
+
+// The fund takes a quarter's serials as keys: a record written twice, or two records sharing a
+// serial, would be read as one case.
+TEST(RenderFault, ASerialThatTwoRecordsOfTheQuarterShareIsRefused) {
+    const ReportRow first = With(IncapacityRow(), "sorszam", 18);
+    const ReportRow second = With(IncapacityRow(), "sorszam", 19);
+    const std::vector<ReportRow> distinct{IncapacityRow(), first, second};
+    EXPECT_FALSE(FindRepeatedSerial(CaseKind::Incapacity, 2023, distinct));
+
+    const std::vector<ReportRow> repeated{second, IncapacityRow(), first, IncapacityRow(), second};
+    const auto error = FindRepeatedSerial(CaseKind::Incapacity, 2023, repeated);
+    ASSERT_TRUE(error);
+    EXPECT_EQ(error->Message(), "HIBÁS ADAT A JELENTÉSBEN! keresőképtelen 2023/3/17 tétel, "
+                                "sorszam mező (5 karakter): több tétel is ezzel a sorszámmal "
+                                "szerepel a negyedévben (\"17\").");
 }

@@ -115,7 +115,7 @@ TEST_F(TakeOverFlowTest, FailureIsShownAndEndsTheFlowWithNothingKept) {
         {"a clash in the last table",
          "CREATE TRIGGER hiba BEFORE INSERT ON gyed_naplo WHEN NEW.ev = '2007' AND NEW.negyed = 4 "
          "BEGIN SELECT RAISE(ABORT, 'ütközés'); END",
-         "HIBA|Adatbázis hiba: ütközés"},
+         "HIBA|Adatbázis hiba: az adatbázis elutasította a változást: ütközés"},
         {"a file that is no database", {}, "HIBA|A fájl nem Jet 4.0 (Access 2000) adatbázis: "},
     };
     for (const auto& c : cases) {

@@ -1,0 +1,82 @@
+#include "files/PrivateFile.h"
+
+#include "store/RenameNoReplace.h"
+
+#include <QFileInfo>
+
+#include <cstdio>
+#include <fcntl.h>
+#include <stdlib.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace dornave::files {
+
+bool NameTaken(const QString& path) {
+    const QFileInfo info(path);
+    return info.exists() || info.isSymLink();
+}
+
+PrivateFile::PrivateFile(QString path) : path_(std::move(path)) {
+}
+
+PrivateFile::~PrivateFile() {
+    discard();
+}
+
+bool PrivateFile::open() {
+    discard();
+    QByteArray name = QFile::encodeName(path_) + ".XXXXXX";
+    const int fd = ::mkostemp(name.data(), O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    temporary_ = QFile::decodeName(name);
+    // mkostemp's 0600 is still narrowed by the umask; the owner must keep both.
+    if (::fchmod(fd, S_IRUSR | S_IWUSR) != 0 ||
+        !file_.open(fd, QIODevice::ReadWrite, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        discard();
+        return false;
+    }
+    return true;
+}
+
+QByteArray PrivateFile::readBack() {
+    if (!file_.isOpen() || !file_.flush() || !file_.seek(0))
+        return {};
+    const QByteArray bytes = file_.readAll();
+    file_.seek(file_.size());
+    return bytes;
+}
+
+bool PrivateFile::commit(Replace replace) {
+    if (!file_.isOpen())
+        return false;
+    const bool written = file_.flush() && ::fdatasync(file_.handle()) == 0;
+    file_.close();
+    const QByteArray from = QFile::encodeName(temporary_);
+    const QByteArray to = QFile::encodeName(path_);
+    const bool placed =
+        written && (replace == Replace::Existing ? ::rename(from.constData(), to.constData()) == 0
+                                                 : store::RenameNoReplace(temporary_, path_));
+    if (!placed) {
+        discard();
+        return false;
+    }
+    temporary_.clear();
+    return true;
+}
+
+void PrivateFile::discard() {
+    file_.close();
+    if (!temporary_.isEmpty())
+        ::unlink(QFile::encodeName(temporary_).constData());
+    temporary_.clear();
+}
+
+bool WritePrivateFile(const QString& path, const QByteArray& bytes, PrivateFile::Replace replace) {
+    PrivateFile file(path);
+    return file.open() && file.device().write(bytes) == bytes.size() && file.commit(replace);
+}
+
+} // namespace dornave::files

@@ -2,6 +2,7 @@
 
 #include "domain/childcare/CalculationModeExit.h"
 #include "domain/childcare/CaseDates.h"
+#include "domain/childcare/ChildcareCodes.h"
 #include "domain/childcare/DailyBases.h"
 #include "domain/childcare/RecordCheck.h"
 #include "domain/common/DateText.h"
@@ -77,11 +78,11 @@ ChildcareRecord ChildcareRecordFromRow(const Row& row, ChildcareKind kind) {
     rec.taj = Text(row, "taj");
     rec.nev = Text(row, "nev");
     rec.szul_dat = DateTextOf(row, "szul_dat");
-    rec.nem = Text(row, c.nem);
-    bool isCode = false;
-    const int code = row.value("bizt_jogv_tip").toString().toInt(&isCode);
-    if (isCode)
-        rec.bizt_jogv_tip = code;
+    // Codes without an item of the form's lists open as no choice, as the form shows them.
+    const auto nem = ListCodeOf(row, c.nem, domain::kSexes);
+    rec.nem = nem ? std::to_string(*nem) : std::string();
+    rec.bizt_jogv_tip =
+        ListCodeOf(row, "bizt_jogv_tip", domain::childcare::kChildcareRelationshipTypes);
     rec.jogvisz = Text(row, "jogvisz");
     rec.gyeszul = DateTextOf(row, "gyeszul");
     rec.fk = DateTextOf(row, c.fk);

@@ -42,14 +42,7 @@ std::string Date(const Row& row, const char* column) {
 }
 
 std::optional<int> Code(const Row& row, const char* column, std::span<const CodeEntry> list) {
-    const auto code = domain::ParseDigits(Text(row, column));
-    if (!code)
-        return std::nullopt;
-    const auto found =
-        std::find_if(list.begin(), list.end(), [&](const CodeEntry& e) { return e.code == *code; });
-    if (found == list.end())
-        return std::nullopt;
-    return found->code;
+    return ListCodeOf(row, QLatin1String(column), list);
 }
 
 QVariant CodeText(const std::optional<int>& code) {

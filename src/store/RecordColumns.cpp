@@ -16,6 +16,18 @@ std::string TextOf(const Row& row, const QString& column) {
     return ToStdString(row.value(column).toString());
 }
 
+std::optional<int> ListCodeOf(const Row& row, const QString& column,
+                              std::span<const domain::CodeEntry> list) {
+    const auto code = domain::ParseDigits(TextOf(row, column));
+    if (!code)
+        return std::nullopt;
+    const auto found = std::find_if(list.begin(), list.end(),
+                                    [&](const domain::CodeEntry& e) { return e.code == *code; });
+    if (found == list.end())
+        return std::nullopt;
+    return found->code;
+}
+
 std::string DateTextOf(const Row& row, const QString& column) {
     const QString iso = row.value(column).toString().left(10);
     return domain::DateText(domain::ReadDate(ToStdString(QString(iso).replace(u'-', u'.'))));

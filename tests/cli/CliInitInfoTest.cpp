@@ -122,7 +122,8 @@ TEST_F(Cli, EveryCommandAndTheProgramAnswerHelpAndTheProgramItsVersion) {
     EXPECT_TRUE(
         program.out.startsWith("Használat: dornave-cli [--db FÁJL] PARANCS [ARGUMENTUMOK]\n"))
         << program.out.toStdString();
-    const QStringList commands{"amounts", "check", "info", "init", "report", "takeover"};
+    const QStringList commands{"amounts", "check",  "correct", "delete",  "info",
+                               "init",    "report", "search",  "takeover"};
     for (const QString& command : commands) {
         SCOPED_TRACE(command.toStdString());
         EXPECT_TRUE(program.out.contains("\n  " + command + " ")) << program.out.toStdString();
@@ -147,8 +148,8 @@ TEST_F(Cli, EveryCommandAndTheProgramAnswerHelpAndTheProgramItsVersion) {
 
 TEST_F(Cli, WrongUsageNamesTheCommandsUsage) {
     const QString programUsage = "Használat: dornave-cli [--db FÁJL] PARANCS [ARGUMENTUMOK]\n"
-                                 "Parancsok: amounts check import-dos info init list print "
-                                 "report takeover\n";
+                                 "Parancsok: amounts check correct delete import-dos info init "
+                                 "list print report search takeover\n";
     const struct {
         QStringList args;
         QString usage;

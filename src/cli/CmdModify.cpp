@@ -73,6 +73,17 @@ template <typename Work> int WithTarget(CliContext& ctx, bool answered, Work wor
     }
 }
 
+// The search as the action buttons need it: the refusal is printed and nothing returned.
+std::optional<store::SearchResult> Found(CliContext& ctx, store::Database& db,
+                                         const Target& target) {
+    store::SearchResult found = store::SearchRecord(db, target.kind, target.fields);
+    if (found.refusal) {
+        Print(ctx, *found.refusal);
+        return std::nullopt;
+    }
+    return found;
+}
+
 // Button1Click against the kind's open period.
 int RunSearch(CliContext& ctx) {
     return WithTarget(ctx, true, [&](store::Database& db, const Target& target) {
@@ -92,12 +103,10 @@ int RunSearch(CliContext& ctx) {
 // "Törlés" with its question answered Yes.
 int RunDelete(CliContext& ctx) {
     return WithTarget(ctx, ctx.options.isSet(kYes), [&](store::Database& db, const Target& target) {
-        const store::SearchResult found = store::SearchRecord(db, target.kind, target.fields);
-        if (found.refusal) {
-            Print(ctx, *found.refusal);
+        const auto found = Found(ctx, db, target);
+        if (!found)
             return kRefused;
-        }
-        if (const auto refusal = store::DeleteRecord(db, target.kind, found.key)) {
+        if (const auto refusal = store::DeleteRecord(db, target.kind, found->key)) {
             Print(ctx, *refusal);
             return kRefused;
         }
@@ -108,16 +117,14 @@ int RunDelete(CliContext& ctx) {
 // "Korrekció" with its question answered No: the correction entry alone.
 int RunCorrect(CliContext& ctx) {
     return WithTarget(ctx, ctx.options.isSet(kNo), [&](store::Database& db, const Target& target) {
-        const store::SearchResult found = store::SearchRecord(db, target.kind, target.fields);
-        if (found.refusal) {
-            Print(ctx, *found.refusal);
+        const auto found = Found(ctx, db, target);
+        if (!found)
             return kRefused;
-        }
-        if (found.action != Action::Correction) {
+        if (found->action != Action::Correction) {
             ctx.out << kNotForCorrection << '\n';
             return kRefused;
         }
-        if (const auto refusal = store::MakeCorrectionEntry(db, target.kind, found.key)) {
+        if (const auto refusal = store::MakeCorrectionEntry(db, target.kind, found->key)) {
             Print(ctx, *refusal);
             return kRefused;
         }

@@ -103,8 +103,9 @@ TEST_P(Corrections, SearchRefusesOrOffersTheAction) {
         SCOPED_TRACE(std::string(c.ev) + "/" + c.negyed + "/" + c.sorszam);
         EXPECT_EQ(found.refusal, c.refusal);
         EXPECT_EQ(found.found(), !c.refusal);
-        if (found.found())
+        if (found.found()) {
             EXPECT_EQ(found.action, c.action);
+        }
     }
 
     // The year before is closed once the second quarter is open.
@@ -217,7 +218,7 @@ TEST_P(Corrections, RenumberingKeepsTheLogAtTheLastSerialUsed) {
         QList<int> serials; // the log's rows afterwards
         QStringList keys;
     };
-    const Case cases[] = {
+    const Case table[] = {
         // The first serial of a year: the smallest serial is read after the move.
         {"first of the year",
          {{"2024", 1, 4, 0}},
@@ -248,7 +249,7 @@ TEST_P(Corrections, RenumberingKeepsTheLogAtTheLastSerialUsed) {
          {4},
          {"1/1", "1/3", "1/4"}},
     };
-    for (const Case& c : cases) {
+    for (const Case& c : table) {
         SCOPED_TRACE(c.name);
         db.exec(QStringLiteral("DELETE FROM %1").arg(cases().table()));
         db.exec(QStringLiteral("DELETE FROM %1").arg(TablesFor(GetParam()).log));

@@ -194,11 +194,8 @@ TEST_F(Tmod_formTest, CorrectionNoMakesTheEntryAloneAndCancelNothing) {
     // Yes, then the entry form left without storing: no entry either.
     boxes.answer(Answer::Yes);
     boxes.answer(Answer::Yes); // the entry form's question on leaving
-    modals.expect<Tbevitel>([](Tbevitel& entry) {
-        entry.findChild<QPushButton*>("bezar")->click();
-        if (entry.isVisible())
-            entry.reject();
-    });
+    modals.expect<Tbevitel>(
+        [](Tbevitel& entry) { entry.findChild<QPushButton*>("bezar")->click(); });
     form.modKor()->click();
     EXPECT_FALSE(form.isVisible());
     EXPECT_TRUE(cases().corrections().isEmpty());

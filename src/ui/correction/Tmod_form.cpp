@@ -46,7 +46,6 @@ Tmod_form::Tmod_form(store::Database& db, Picker picker, QWidget* parent)
     : QDialog(parent), db_(db), picker_(std::move(picker)) {
     setObjectName(QStringLiteral("Tmod_form"));
     setWindowTitle(ToQString(kFormCaption));
-    setModal(true);
 
     auto* heading = new QLabel(QStringLiteral("KERESÉSI FELTÉTEL"), this);
     ev_ = new DigitsEdit(this);

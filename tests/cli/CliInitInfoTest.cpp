@@ -152,9 +152,8 @@ TEST_F(Cli, WrongUsageNamesTheCommandsUsage) {
     const QString programUsage = "Használat: dornave-cli [--db FÁJL] PARANCS [ARGUMENTUMOK]\n"
                                  "Parancsok: amounts backups check correct delete import-dos "
                                  "index info init list print refresh report restore search "
-                                 "takeover
-                                 ";
-        const struct {
+                                 "takeover\n";
+    const struct {
         QStringList args;
         QString usage;
     } cases[] = {

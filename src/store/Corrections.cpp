@@ -116,9 +116,13 @@ std::optional<Message> DeleteRecord(Database& db, CaseKind kind, const RecordKey
 void RenumberAfterDelete(Database& db, CaseKind kind, const QString& ev, int deleted) {
     CaseRepository cases(db, kind);
     const QString& table = cases.table();
-    db.exec(QStringLiteral("UPDATE %1 SET sorszam = sorszam - 1 WHERE ev = ? AND sorszam > ?")
-                .arg(table),
-            {ev, deleted});
+    // One serial at a time upwards: each moves into the place just freed, so the unique key
+    // never sees two records on one serial.
+    const QString move =
+        QStringLiteral("UPDATE %1 SET sorszam = ? WHERE ev = ? AND sorszam = ?").arg(table);
+    const int last = cases.qrendez(ev).s.value_or(deleted);
+    for (int k = deleted + 1; k <= last; ++k)
+        db.exec(move, {k - 1, ev, k});
     // The smallest serial after the move: taken before it, deleting the first serial of a
     // year would leave every row one too high.
     const int first = cases.qrendez3(ev).value_or(deleted);

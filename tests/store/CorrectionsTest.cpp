@@ -76,7 +76,6 @@ TEST_P(Corrections, SearchRefusesOrOffersTheAction) {
          {"2023", "3", 5, "0"},
          {"2023", "4", 7, "1"},
          {"2023", "4", 8, "1"},
-         {"2023", "4", 8, "1"},
          {"2024", "1", 1, "0"}});
     struct Case {
         const char *ev, *negyed, *sorszam;
@@ -89,7 +88,6 @@ TEST_P(Corrections, SearchRefusesOrOffersTheAction) {
         {"2024", "1", "", kIncomplete},
         {"2022", "4", "1", kPreviousYearClosed},
         {"2024", "2", "9", kNoSuchRecord},
-        {"2023", "4", "8", kMoreThanOne},
         // Reported before the last closed quarter: only a correction.
         {"2023", "3", "4", std::nullopt, Action::Correction},
         {"2023", "3", "04", std::nullopt, Action::Correction},
@@ -224,6 +222,13 @@ TEST_P(Corrections, RenumberingKeepsTheLogAtTheLastSerialUsed) {
          {{"2024", 1, 4, 0}},
          {{"2024", "1", 1}, {"2024", "1", 2}, {"2024", "1", 3}, {"2024", "1", 4}},
          {2024, 1, 1},
+         {3},
+         {"1/1", "1/2", "1/3"}},
+        // Stored newest first: the unique key never sees two records on one serial.
+        {"stored out of order",
+         {{"2024", 1, 4, 0}},
+         {{"2024", "1", 4}, {"2024", "1", 3}, {"2024", "1", 2}, {"2024", "1", 1}},
+         {2024, 1, 2},
          {3},
          {"1/1", "1/2", "1/3"}},
         // The only record: the log falls back to the serial before it.

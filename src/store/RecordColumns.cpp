@@ -16,9 +16,8 @@ std::string TextOf(const Row& row, const QString& column) {
     return ToStdString(row.value(column).toString());
 }
 
-std::optional<int> ListCodeOf(const Row& row, const QString& column,
-                              std::span<const domain::CodeEntry> list) {
-    const auto code = domain::ParseDigits(TextOf(row, column));
+std::optional<int> ListCodeOf(std::string_view text, std::span<const domain::CodeEntry> list) {
+    const auto code = domain::ParseDigits(text);
     if (!code)
         return std::nullopt;
     const auto found = std::find_if(list.begin(), list.end(),
@@ -29,15 +28,24 @@ std::optional<int> ListCodeOf(const Row& row, const QString& column,
 }
 
 std::string DateTextOf(const Row& row, const QString& column) {
-    const QString iso = row.value(column).toString().left(10);
-    return domain::DateText(domain::ReadDate(ToStdString(QString(iso).replace(u'-', u'.'))));
+    return DateTextOf(ToStdString(row.value(column).toString()));
+}
+
+std::string DateTextOf(std::string_view stored) {
+    // A date is ten ASCII characters: cut at ten bytes, anything else is no date either way.
+    std::string date(stored.substr(0, 10));
+    std::replace(date.begin(), date.end(), '-', '.');
+    return domain::DateText(domain::ReadDate(date));
 }
 
 std::string DailyBaseTextOf(const Row& row, const QString& column, const std::string& ifNull) {
     const QVariant stored = row.value(column);
     if (stored.isNull())
         return ifNull;
-    std::string text = ToStdString(stored.toString());
+    return DailyBaseTextOf(ToStdString(stored.toString()));
+}
+
+std::string DailyBaseTextOf(std::string text) {
     std::replace(text.begin(), text.end(), '.', ',');
     return text;
 }

@@ -23,12 +23,13 @@ class Database;
 std::string TextOf(const Row& row, const QString& column);
 // A stored list code as the form's list shows it: a code without an item of `list` (a sex "3",
 // a relationship "0" or "7") is no choice, so that the record check reports it as missing.
-std::optional<int> ListCodeOf(const Row& row, const QString& column,
-                              std::span<const domain::CodeEntry> list);
+std::optional<int> ListCodeOf(std::string_view text, std::span<const domain::CodeEntry> list);
 // A stored date as the field shows it ("yyyy.mm.dd"); NULL or no date gives the empty field.
 std::string DateTextOf(const Row& row, const QString& column);
+std::string DateTextOf(std::string_view stored); // NULL read as ""
 // A stored daily base ("  1425.00") as the field shows it ("  1425,00"); NULL gives `ifNull`.
 std::string DailyBaseTextOf(const Row& row, const QString& column, const std::string& ifNull);
+std::string DailyBaseTextOf(std::string stored); // not NULL
 
 // The date of a field text, for a date column; nothing when the text holds no date.
 std::optional<QDate> DateOf(std::string_view text);

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs every Debian package the build, the program and the tests need. Idempotent.
+# Installs every Debian package the build, the program, the tests and the packaging need (dpkg-dev
+# and file: CPack works out the package's library dependencies with dpkg-shlibdeps). Idempotent.
 set -euo pipefail
 
 packages=(
@@ -7,6 +8,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite qt6-translations-l10n
   libsqlite3-dev sqlite3 libsodium-dev mdbtools-dev mdbtools
   xvfb xauth dbus-x11 at-spi2-core poppler-utils fonts-dejavu-core
+  dpkg-dev file
 )
 
 missing=()

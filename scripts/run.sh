@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and starts the desktop program in the working directory.
+# Installs what is missing, makes the optimised build for users (preset "release") and starts the
+# desktop program in the working directory.
 # Without a display it starts on a virtual one (Xvfb), saves a screenshot of the first window and
 # ends.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 "$root/scripts/install-deps.sh"
-"$root/scripts/build.sh" dev
-bin="$root/build/dev/src/dornave"
+"$root/scripts/build.sh" release
+bin="$root/build/release/src/dornave"
 if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
   exec "$bin" "$@"
 fi

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <QStringEncoder>
 #include <algorithm>
@@ -84,7 +85,19 @@ bool MatchesRecords(const QByteArray& bytes, const std::vector<ReportRecord>& re
     return at == bytes.size();
 }
 
+// The temporary files of the atomic save that a killed run left in `folder`: a report file's name
+// followed by '.' and six letters or digits ("ES22091_0001834215.TXT.NSXxNk").
+void RemoveSaveLeftovers(const QString& folder) {
+    static const QRegularExpression leftover(
+        QStringLiteral("^(ES\\d{5}|(ZW|TW|CW|GW)\\d{4})_\\d{10}\\.(TXT|txt)\\.[A-Za-z0-9]{6}$"));
+    const QDir dir(folder);
+    for (const QString& name : dir.entryList(QDir::Files | QDir::System | QDir::Hidden))
+        if (leftover.match(name).hasMatch())
+            QFile::remove(dir.filePath(name));
+}
+
 bool SaveAtomically(const QString& path, const QByteArray& bytes) {
+    RemoveSaveLeftovers(QFileInfo(path).absolutePath());
     // An uncommitted QSaveFile removes its temporary file and leaves `path` as it was.
     QSaveFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();

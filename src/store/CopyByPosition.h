@@ -4,6 +4,8 @@
 #include <QString>
 #include <QVariantList>
 
+#include <functional>
+
 namespace dornave::store {
 
 class Database;
@@ -27,6 +29,24 @@ public:
 private:
     QSqlQuery query_;
     int columns_ = 0;
+};
+
+// Passes the rows of another source on and calls `counted` after each, for a progress display.
+class CountedRows : public RowSource {
+public:
+    CountedRows(RowSource& rows, const std::function<void()>& counted)
+        : rows_(rows), counted_(counted) {}
+    int columnCount() const override { return rows_.columnCount(); }
+    bool next(QVariantList& row) override {
+        if (!rows_.next(row))
+            return false;
+        counted_();
+        return true;
+    }
+
+private:
+    RowSource& rows_;
+    const std::function<void()>& counted_;
 };
 
 enum class ColumnCountFrom { Source, Target };

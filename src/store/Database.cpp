@@ -1,6 +1,7 @@
 #include "store/Database.h"
 
 #include "store/PasswordHash.h"
+#include "store/ReferenceData.h"
 #include "store/Schema.h"
 #include "store/StoreError.h"
 #include "store/TextFunctions.h"
@@ -9,15 +10,15 @@
 #include <QDate>
 #include <QFile>
 #include <QFileInfo>
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QUrl>
+
+#include <sqlite3.h>
 
 namespace dornave::store {
 
 namespace {
-
-// Holds the one Argon2id hash of the password setting.
-const QString kPasswordTable = QStringLiteral("jelszo");
 
 QString EngineText(const QSqlError& error) {
     const QString text = error.databaseText().isEmpty() ? error.text() : error.databaseText();
@@ -30,6 +31,14 @@ QVariant Stored(const QVariant& v) {
         return d.isValid() ? QVariant(d.toString(Qt::ISODate)) : QVariant();
     }
     return v;
+}
+
+// The engine's own handle of a connection; Qt's driver and this program share the system's SQLite.
+sqlite3* Handle(const QSqlDatabase& db) {
+    const QVariant handle = db.driver()->handle();
+    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
+        return nullptr;
+    return *static_cast<sqlite3* const*>(handle.constData());
 }
 
 } // namespace
@@ -137,8 +146,11 @@ void Database::create(const QString& path, const QString& password) {
         Transaction transaction(*this);
         for (const TableDef& table : Tables())
             exec(CreateTableSql(table));
+        for (const UniqueKey& key : UniqueKeys())
+            exec(CreateUniqueKeySql(key));
         for (const QString& view : CreateViewStatements())
             exec(view);
+        FillReferenceTables(*this);
         exec(QStringLiteral("CREATE TABLE %1 (hash TEXT NOT NULL)").arg(kPasswordTable));
         exec(QStringLiteral("INSERT INTO %1 (hash) VALUES (?)").arg(kPasswordTable), {hash});
         transaction.commit();
@@ -160,6 +172,27 @@ void Database::close() {
     open_ = false;
     depth_ = 0;
     path_.clear();
+}
+
+void Database::replaceWith(const Database& source) {
+    if (inTransaction())
+        throw StoreError(StoreError::Reason::Refused,
+                         QStringLiteral("Folyamatban lévő módosítás közben az adatbázis nem "
+                                        "cserélhető."));
+    sqlite3* target = open_ ? Handle(connection()) : nullptr;
+    sqlite3* from = source.open_ ? Handle(source.connection()) : nullptr;
+    if (!target || !from)
+        throw StoreError(StoreError::Reason::Engine,
+                         QStringLiteral("Adatbázis hiba: nincs megnyitott adatbázis."));
+    sqlite3_backup* copy = sqlite3_backup_init(target, "main", from, "main");
+    if (!copy)
+        throw StoreError(StoreError::Reason::Engine,
+                         QStringLiteral("Adatbázis hiba: %1").arg(sqlite3_errmsg(target)));
+    const int status = sqlite3_backup_step(copy, -1); // every page in one step: one transaction
+    sqlite3_backup_finish(copy);
+    if (status != SQLITE_DONE)
+        throw StoreError(StoreError::Reason::Engine,
+                         QStringLiteral("Adatbázis hiba: %1").arg(sqlite3_errstr(status)));
 }
 
 QSqlQuery Database::prepare(const QString& sql) const {

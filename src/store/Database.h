@@ -14,6 +14,8 @@ class Database {
 public:
     static inline const QString kMainConnection = QStringLiteral("kStat");
     static inline const QString kOlderConnection = QStringLiteral("kold_stat");
+    // The table holding the one Argon2id hash of the password setting.
+    static inline const QString kPasswordTable = QStringLiteral("jelszo");
 
     enum class Access { ReadWrite, ReadOnly };
 
@@ -25,8 +27,9 @@ public:
     // Opens an existing file; it is never created here. ReadOnly opens it so that nothing on
     // this connection can change it (an older database read for its data).
     void open(const QString& path, const QString& password, Access access = Access::ReadWrite);
-    // Creates a new file (owner read/write only) with every table and stored query of the data
-    // store and the hash of `password`; refuses an existing file.
+    // Creates a new file (owner read/write only) with every table, unique key and stored query of
+    // the data store, the reference tables filled and the hash of `password`; refuses an existing
+    // file.
     void create(const QString& path, const QString& password);
     void close();
 
@@ -42,6 +45,10 @@ public:
     static void run(QSqlQuery& prepared, const QVariantList& values);
     // The first column of the first row, or an invalid QVariant when there is no row.
     QVariant scalar(const QString& sql, const QVariantList& values = {}) const;
+
+    // Replaces the whole content of this database with that of `source` in one write transaction
+    // of the engine: an interruption leaves the file as it was. Not inside a transaction.
+    void replaceWith(const Database& source);
 
     bool hasTable(const QString& table) const;
     QStringList columnsOf(const QString& table) const; // in physical order

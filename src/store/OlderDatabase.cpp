@@ -7,6 +7,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QSqlQuery>
 
 namespace dornave::store {
 
@@ -61,6 +62,12 @@ public:
         : path_(QFileInfo(path).absoluteFilePath()), db_(OpenedJet(path, password)) {}
 
     QString path() const override { return path_; }
+    QStringList tables() const override {
+        QStringList names;
+        for (const jet::Table& t : db_->tables())
+            names << t.name;
+        return names;
+    }
     bool hasTable(const QString& table) const override { return db_->hasTable(table); }
     QStringList columnsOf(const QString& table) const override {
         QStringList names;
@@ -91,6 +98,16 @@ public:
     }
 
     QString path() const override { return db_.path(); }
+    QStringList tables() const override {
+        QStringList names;
+        QSqlQuery query = db_.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type = "
+                                                  "'table' AND substr(name, 1, 7) <> 'sqlite_' "
+                                                  "AND name <> ? ORDER BY rowid"),
+                                   {Database::kPasswordTable});
+        while (query.next())
+            names << query.value(0).toString();
+        return names;
+    }
     bool hasTable(const QString& table) const override { return db_.hasTable(table); }
     QStringList columnsOf(const QString& table) const override { return db_.columnsOf(table); }
     int rowCount(const QString& table) const override {

@@ -22,6 +22,8 @@ public:
     static std::unique_ptr<OlderDatabase> Open(const QString& path, const QString& password);
 
     virtual QString path() const = 0; // absolute
+    // The ordinary tables in stored order: no engine tables, no password hash.
+    virtual QStringList tables() const = 0;
     // Table names compare case-insensitively, as both engines match them.
     virtual bool hasTable(const QString& table) const = 0;
     virtual QStringList columnsOf(const QString& table) const = 0; // physical order

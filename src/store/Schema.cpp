@@ -21,23 +21,31 @@ constexpr ColumnDef Byte(const char* name) {
 constexpr ColumnDef Date(const char* name, std::optional<Upgrade> by = std::nullopt) {
     return {name, ColumnType::Date, 0, by};
 }
+constexpr ColumnDef Key(ColumnDef c) {
+    c.content = Content::Key;
+    return c;
+}
+constexpr ColumnDef Free(ColumnDef c) {
+    c.content = Content::Free;
+    return c;
+}
 
-constexpr ColumnDef kTorzs[] = {Text("ado", 11), Text("nyilv_szam", 10), Text("ksh_szam", 17),
-                                Text("nev", 50), Text("cim", 100),       Int("kif")};
+constexpr ColumnDef kTorzs[] = {Text("ado", 11),       Text("nyilv_szam", 10), Text("ksh_szam", 17),
+                                Free(Text("nev", 50)), Free(Text("cim", 100)), Int("kif")};
 
 constexpr ColumnDef kTetelek[] = {
-    Text("ev", 4),       Text("negyed", 1),   Int("sorszam"),        Text("taj", 9),
-    Text("nev", 50),     Text("nem", 1),      Date("szul_dat"),      Text("bizt_jogv_tip", 2),
-    Text("feor_kod", 4), Text("ker_kat", 1),  Date("ker_kezd"),      Date("ker_veg"),
-    Short("betegszab"),  Short("hatvan"),     Short("hetven"),       Short("korhazi"),
-    Short("baleseti"),   Int("szamf_ossz"),   Text("akt_passz", 1),  Text("tap_jel", 1),
-    Text("gy_taj", 9),   Date("gy_szul_dat"), Text("egyeb_jogv", 1), Text("tap_alap", 9),
-    Text("ell_tip", 1),  Int("tp_osszeg"),    Text("floppy", 1),     Short("passz_nap")};
+    Key(Text("ev", 4)),    Key(Text("negyed", 1)), Key(Int("sorszam")),   Text("taj", 9),
+    Free(Text("nev", 50)), Text("nem", 1),         Date("szul_dat"),      Text("bizt_jogv_tip", 2),
+    Text("feor_kod", 4),   Text("ker_kat", 1),     Date("ker_kezd"),      Date("ker_veg"),
+    Short("betegszab"),    Short("hatvan"),        Short("hetven"),       Short("korhazi"),
+    Short("baleseti"),     Int("szamf_ossz"),      Text("akt_passz", 1),  Text("tap_jel", 1),
+    Text("gy_taj", 9),     Date("gy_szul_dat"),    Text("egyeb_jogv", 1), Text("tap_alap", 9),
+    Text("ell_tip", 1),    Int("tp_osszeg"),       Text("floppy", 1),     Short("passz_nap")};
 
 // clang-format off
 constexpr ColumnDef kTgyesTetelek[] = {
-    Text("ev", 4),       Text("negyed", 1),   Int("sorszam"),      Text("statusz", 1),
-    Text("taj", 9),      Text("nev", 50),     Date("szul_dat"),    Text("bizt_jogv_tip", 2),
+    Key(Text("ev", 4)),  Key(Text("negyed", 1)), Key(Int("sorszam")), Text("statusz", 1),
+    Text("taj", 9),      Free(Text("nev", 50)), Date("szul_dat"),  Text("bizt_jogv_tip", 2),
     Text("jogvisz", 1),  Date("varhszul"),    Date("gyeszul"),     Date("tgysfk"),
     Date("tgysfv"),      Text("ujra", 1),     Text("vissza", 1),   Text("napalap", 9),
     Text("jovtip", 1),   Int("osszeg"),       Int("visszossz"),    Int("teljossz"),
@@ -45,8 +53,8 @@ constexpr ColumnDef kTgyesTetelek[] = {
     Text("Nem", 1, Upgrade::Alter)};
 
 constexpr ColumnDef kGyedTetelek[] = {
-    Text("ev", 4),       Text("negyed", 1),   Int("sorszam"),      Text("statusz", 1),
-    Text("taj", 9),      Text("nev", 50),     Text("nem", 1),      Date("szul_dat"),
+    Key(Text("ev", 4)),  Key(Text("negyed", 1)), Key(Int("sorszam")), Text("statusz", 1),
+    Text("taj", 9),      Free(Text("nev", 50)), Text("nem", 1),    Date("szul_dat"),
     Text("bizt_jogv_tip", 2), Text("jogvisz", 1), Text("gytaj", 9), Date("gyeszul"),
     Text("vissza", 1),   Date("gyedfk"),      Date("gyedfv"),      Text("gyes", 1),
     Text("napalap", 9),  Text("jovtip", 1),   Int("osszeg"),       Int("visszaossz"),
@@ -55,12 +63,15 @@ constexpr ColumnDef kGyedTetelek[] = {
     Date("MUNKAVK", Upgrade::Alter3)};
 // clang-format on
 
-constexpr ColumnDef kKorrekcio[] = {Text("ev", 4),       Text("negyed", 1), Text("sorszam", 5),
-                                    Text("k_floppy", 1), Text("k_ev", 4),   Text("k_nev", 1)};
+// A correction entry names the withdrawn record and the period it was made in.
+constexpr ColumnDef kKorrekcio[] = {Key(Text("ev", 4)),      Key(Text("negyed", 1)),
+                                    Key(Text("sorszam", 5)), Text("k_floppy", 1),
+                                    Key(Text("k_ev", 4)),    Key(Text("k_nev", 1))};
 
-constexpr ColumnDef kNaplo[] = {Text("ev", 4), Byte("negyed"), Int("sorszam"), Byte("zart")};
+constexpr ColumnDef kNaplo[] = {Key(Text("ev", 4)), Key(Byte("negyed")), Int("sorszam"),
+                                Byte("zart")};
 
-constexpr ColumnDef kFeor[] = {Text("FEORMEGN", 120), Text("FEOR", 4)};
+constexpr ColumnDef kFeor[] = {Free(Text("FEORMEGN", 120)), Key(Text("FEOR", 4))};
 
 constexpr auto A2 = Upgrade::Alter2;
 constexpr auto A20 = Upgrade::Alter2020;
@@ -68,7 +79,7 @@ constexpr auto A20 = Upgrade::Alter2020;
 // One line per group of counters.
 // clang-format off
 constexpr ColumnDef kHavi[] = {
-    Text("TARGYHO", 6), Text("FOGL_JELL", 1),
+    Key(Text("TARGYHO", 6)), Key(Text("FOGL_JELL", 1)),
     Text("STAT_155", 7), Text("STAT_75", 7), Text("STAT_04", 7),
     Text("STAT_07", 7), Text("NYUGD_155", 7), Text("NYUGD_HO", 7),
     Text("GYAP_NAP", 6), Text("GYAP_KE", 5), Text("GYAP_AE", 5), Text("GYAP_FT", 9),
@@ -117,9 +128,32 @@ constexpr ColumnDef kHavi[] = {
 // clang-format on
 static_assert(std::size(kHavi) == 137);
 
-constexpr ColumnDef kVerzio[] = {Text("ver", 50)};
-constexpr ColumnDef kTeaor[] = {Text("kod", 4), Text("megnev", 100)};
-constexpr ColumnDef kTarsul[] = {Text("kod", 3), Text("megnev", 100)};
+constexpr ColumnDef kVerzio[] = {Free(Text("ver", 50))};
+// The official class names run to 101 characters.
+constexpr ColumnDef kTeaor[] = {Key(Text("kod", 4)), Free(Text("megnev", 120))};
+constexpr ColumnDef kTarsul[] = {Key(Text("kod", 3)), Free(Text("megnev", 120))};
+
+constexpr const char* kLogKey[] = {"ev", "negyed"};
+constexpr const char* kCaseKey[] = {"ev", "negyed", "sorszam"};
+
+constexpr UniqueKey kUniqueKeys[] = {
+    {"naplo", "pk_idx", kLogKey},
+    {"gyed_naplo", "pk_idx_gyed", kLogKey},
+    {"tgyes_naplo", "pk_idx_tgyes", kLogKey},
+    {"tgyes_tetelek", "pk_idx_ttetel", kCaseKey},
+    {"tetelek", "pk_idx_tetel", kCaseKey},
+    {"gyed_tetelek", "pk_idx_gtetel", kCaseKey},
+};
+
+// What a report file can carry: printable ASCII and the signs and letters of Windows-1250 (a GLOB
+// character class).
+const QString kWindows1250 = QStringLiteral(
+    " -~"
+    "€‚„…†‡‰Š‹ŚŤŽŹ‘’“”•–—™š›śťžź\u00A0ˇ˘Ł¤Ą¦§¨©Ş«¬\u00AD®Ż°±˛ł´µ¶·¸ąş»Ľ˝ľżŔÁÂĂÄĹĆÇČÉĘËĚÍÎĎĐŃŇÓÔŐÖ×"
+    "ŘŮÚŰÜÝŢßŕáâăäĺćçčéęëěíîďđńňóôőö÷řůúűüýţ˙");
+// Control characters, C0 and C1, as a GLOB character class built by the engine's own char().
+const QString kControls =
+    QStringLiteral("'[' || char(1) || '-' || char(31) || char(127) || '-' || char(159) || ']'");
 
 const std::array<TableDef, 15> kTables{{
     {"torzs", kTorzs},
@@ -139,15 +173,28 @@ const std::array<TableDef, 15> kTables{{
     {"tarsul_2007", kTarsul},
 }};
 
-QString CheckSql(const ColumnDef& c) {
-    const QString q = QuoteIdentifier(QString::fromLatin1(c.name));
+// Only what the program itself writes: texts of their width without NUL, fund texts in
+// Windows-1250, free texts without control characters (no line breaks), keys never empty, dates
+// that are real ISO dates ("+0 days" normalises 2022-02-30, which then differs), no binary values.
+QStringList ValueChecks(const ColumnDef& c, const QString& q) {
     const auto integerIn = [&q](const char* low, const char* high) {
-        return QStringLiteral("%1 IS NULL OR (typeof(%1) = 'integer' AND %1 BETWEEN %2 AND %3)")
-            .arg(q, QLatin1String(low), QLatin1String(high));
+        return QStringList{
+            QStringLiteral("typeof(%1) = 'integer'").arg(q),
+            QStringLiteral("%1 BETWEEN %2 AND %3").arg(q, QLatin1String(low), QLatin1String(high))};
     };
     switch (c.type) {
-    case ColumnType::Text:
-        return QStringLiteral("length(%1) <= %2").arg(q).arg(c.width);
+    case ColumnType::Text: {
+        QStringList checks{QStringLiteral("typeof(%1) = 'text'").arg(q),
+                           QStringLiteral("length(%1) <= %2").arg(q).arg(c.width),
+                           QStringLiteral("instr(%1, char(0)) = 0").arg(q)};
+        if (c.content == Content::Free)
+            checks << QStringLiteral("%1 NOT GLOB ('*' || %2 || '*')").arg(q, kControls);
+        else
+            checks << QStringLiteral("%1 NOT GLOB '*[^%2]*'").arg(q, kWindows1250);
+        if (c.content == Content::Key)
+            checks << QStringLiteral("trim(%1) <> ''").arg(q);
+        return checks;
+    }
     case ColumnType::Integer:
         return integerIn("-2147483648", "2147483647");
     case ColumnType::Short:
@@ -155,11 +202,17 @@ QString CheckSql(const ColumnDef& c) {
     case ColumnType::Byte:
         return integerIn("0", "255");
     case ColumnType::Date:
-        return QStringLiteral("%1 IS NULL OR (typeof(%1) = 'text' AND %1 GLOB "
-                              "'[0-9][0-9][0-9][0-9]-[0-9][0-9]-[0-9][0-9]')")
-            .arg(q);
+        return {QStringLiteral("typeof(%1) = 'text'").arg(q),
+                QStringLiteral("date(%1, '+0 days') IS %1").arg(q)};
     }
     return {};
+}
+
+QString CheckSql(const ColumnDef& c) {
+    const QString q = QuoteIdentifier(QString::fromLatin1(c.name));
+    const QString checks = ValueChecks(c, q).join(QLatin1String(" AND "));
+    // A key column holds a value; the others may be NULL where the system stores no value.
+    return c.content == Content::Key ? checks : QStringLiteral("%1 IS NULL OR (%2)").arg(q, checks);
 }
 
 QString TypeSql(const ColumnDef& c) {
@@ -224,15 +277,31 @@ QString QuoteIdentifier(QStringView name) {
     return QLatin1Char('"') + quoted + QLatin1Char('"');
 }
 
-QString ColumnSql(const ColumnDef& column) {
-    return QStringLiteral("%1 %2 CHECK (%3)")
-        .arg(QuoteIdentifier(QString::fromLatin1(column.name)), TypeSql(column), CheckSql(column));
+QString ColumnSql(const TableDef& table, const ColumnDef& column) {
+    // The engine names a failed check by its constraint: "table.column", not the whole expression.
+    const QString name = QString::fromLatin1(column.name);
+    return QStringLiteral("%1 %2 CONSTRAINT %3 CHECK (%4)")
+        .arg(QuoteIdentifier(name), TypeSql(column),
+             QuoteIdentifier(QString::fromLatin1(table.name) + u'.' + name), CheckSql(column));
+}
+
+std::span<const UniqueKey> UniqueKeys() {
+    return kUniqueKeys;
+}
+
+QString CreateUniqueKeySql(const UniqueKey& key) {
+    QStringList columns;
+    for (const char* c : key.columns)
+        columns << QuoteIdentifier(QString::fromLatin1(c));
+    return QStringLiteral("CREATE UNIQUE INDEX %1 ON %2 (%3)")
+        .arg(QuoteIdentifier(QString::fromLatin1(key.index)),
+             QuoteIdentifier(QString::fromLatin1(key.table)), columns.join(QLatin1String(", ")));
 }
 
 QString CreateTableSql(const TableDef& table) {
     QStringList columns;
     for (const ColumnDef& c : table.columns)
-        columns << QStringLiteral("  ") + ColumnSql(c);
+        columns << QStringLiteral("  ") + ColumnSql(table, c);
     return QStringLiteral("CREATE TABLE %1 (\n%2\n)")
         .arg(QuoteIdentifier(QString::fromLatin1(table.name)), columns.join(QLatin1String(",\n")));
 }

@@ -35,10 +35,11 @@ bool StructureUpgrade::apply(Upgrade upgrade) {
     const QList<const ColumnDef*> columns = MissingColumns(db_, upgrade);
     if (columns.isEmpty())
         return false;
-    const QString table = QuoteIdentifier(QString::fromLatin1(UpgradeTable(upgrade).name));
+    const TableDef& table = UpgradeTable(upgrade);
+    const QString quoted = QuoteIdentifier(QString::fromLatin1(table.name));
     Transaction transaction(db_);
     for (const ColumnDef* c : columns)
-        db_.exec(QStringLiteral("ALTER TABLE %1 ADD COLUMN %2").arg(table, ColumnSql(*c)));
+        db_.exec(QStringLiteral("ALTER TABLE %1 ADD COLUMN %2").arg(quoted, ColumnSql(table, *c)));
     transaction.commit();
     return true;
 }

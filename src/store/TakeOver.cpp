@@ -25,11 +25,14 @@ const QStringList kConvertedTables = {
     QStringLiteral("naplo"),          QStringLiteral("tgyes_naplo"),
     QStringLiteral("gyed_naplo")};
 
+// A new database comes with these filled; a whole take-over replaces them with the older file's.
+const QStringList kReferenceTables = {QStringLiteral("FEOR"), QStringLiteral("teaor_2007"),
+                                      QStringLiteral("tarsul_2007")};
+
 // A whole take-over: the master data first, then the same order, then the rest.
 QStringList WholeTables() {
     QStringList tables = QStringList{QStringLiteral("torzs")} + kConvertedTables;
-    tables << kMonthlyTable << QStringLiteral("FEOR") << QStringLiteral("teaor_2007")
-           << QStringLiteral("tarsul_2007");
+    tables << kMonthlyTable << kReferenceTables;
     return tables;
 }
 
@@ -50,24 +53,6 @@ void RefuseOwnDatabase(const Database& db, const OlderDatabase& older) {
                              .arg(older.path()));
 }
 
-// Counts every row that passes on to the copy.
-class CountedRows : public RowSource {
-public:
-    CountedRows(RowSource& rows, const std::function<void()>& counted)
-        : rows_(rows), counted_(counted) {}
-    int columnCount() const override { return rows_.columnCount(); }
-    bool next(QVariantList& row) override {
-        if (!rows_.next(row))
-            return false;
-        counted_();
-        return true;
-    }
-
-private:
-    RowSource& rows_;
-    const std::function<void()>& counted_;
-};
-
 // Backs the database up and copies the tables in order, in one transaction.
 int CopyTables(Database& db, const OlderDatabase& older, const QStringList& tables,
                ColumnCountFrom n, const QString& backupReason, const TakeOverProgress& progress) {
@@ -85,6 +70,8 @@ int CopyTables(Database& db, const OlderDatabase& older, const QStringList& tabl
     MakeBackup(db, backupReason);
     Transaction transaction(db);
     for (const QString& table : tables) {
+        if (kReferenceTables.contains(table))
+            db.exec(QStringLiteral("DELETE FROM %1").arg(QuoteIdentifier(table)));
         const std::unique_ptr<RowSource> rows = older.rows(table);
         CountedRows countedRows(*rows, counted);
         CopyByPosition(countedRows, db, table, n);
@@ -148,7 +135,10 @@ TakeOverResult ConvertOlderDatabase(Database& db, const OlderDatabase& older,
         break;
     }
     const QStringList tables = WholeTables();
-    result.filledTables = FilledTables(db, tables);
+    QStringList work = tables;
+    for (const QString& table : kReferenceTables)
+        work.removeAll(table);
+    result.filledTables = FilledTables(db, work);
     if (!result.filledTables.isEmpty()) {
         result.outcome = TakeOverResult::Outcome::TargetNotEmpty;
         return result;

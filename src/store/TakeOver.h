@@ -49,10 +49,10 @@ using TakeOverProgress = std::function<void(int done, int total)>;
 // tables (korrekcio, tgyes_korrekcio, gyed_korrekcio, tetelek, tgyes_tetelek, gyed_tetelek, naplo,
 // tgyes_naplo, gyed_naplo, in this order); a current-generation file gives every table of the
 // data store it holds (master data, monthly rows and reference tables too), and only into a
-// database whose tables are all empty. Copied by position, the column count taken from the
-// source; the database is backed up first and the copy is one transaction, so a failure keeps
-// nothing. Refusals come back in the result; failures of the engine or of the file, and the
-// main database itself chosen as the source, are StoreErrors.
+// database whose tables are all empty but the reference tables, which it replaces. Copied by
+// position, the column count taken from the source; the database is backed up first and the copy is
+// one transaction, so a failure keeps nothing. Refusals come back in the result; failures of the
+// engine or of the file, and the main database itself chosen as the source, are StoreErrors.
 TakeOverResult ConvertOlderDatabase(Database& db, const OlderDatabase& older,
                                     const TakeOverProgress& progress = {});
 

@@ -45,6 +45,7 @@ TEST_F(Cli, InitCreatesTheDatabaseOnceReadableByItsOwnerOnly) {
     EXPECT_TRUE(again.out.isEmpty());
 }
 
+// A new database comes with its reference tables filled: FEOR, teaor_2007 and tarsul_2007.
 TEST_F(Cli, InfoShowsPathStructureOpenPeriodsAndCounts) {
     ASSERT_EQ(cli({"--db", "x.db", "init"}).exitCode, 0);
     {
@@ -57,18 +58,19 @@ TEST_F(Cli, InfoShowsPathStructureOpenPeriodsAndCounts) {
     }
     const CliRun info = cli({"--db", "x.db", "info"});
     EXPECT_EQ(info.exitCode, 0) << info.err.toStdString();
-    EXPECT_EQ(info.out, "Adatbázis: " + file("x.db") +
-                            "\n"
-                            "Szerkezet: naprakész\n"
-                            "Nyitott időszakok:\n"
-                            "  Keresőképtelen: 2023/4, utolsó sorszám: 6\n"
-                            "  CSED: nincs nyitott időszak\n"
-                            "  GYED, ÖFD: 2024/1, utolsó sorszám: 0\n"
-                            "Rekordok száma:\n"
-                            "  torzs: 0\n  tetelek: 2\n  tgyes_tetelek: 0\n  gyed_tetelek: 0\n"
-                            "  korrekcio: 0\n  tgyes_korrekcio: 0\n  gyed_korrekcio: 0\n"
-                            "  naplo: 2\n  tgyes_naplo: 0\n  gyed_naplo: 1\n  FEOR: 0\n  havi: 0\n"
-                            "  verzio: 0\n  teaor_2007: 0\n  tarsul_2007: 0\n");
+    EXPECT_EQ(info.out,
+              "Adatbázis: " + file("x.db") +
+                  "\n"
+                  "Szerkezet: naprakész\n"
+                  "Nyitott időszakok:\n"
+                  "  Keresőképtelen: 2023/4, utolsó sorszám: 6\n"
+                  "  CSED: nincs nyitott időszak\n"
+                  "  GYED, ÖFD: 2024/1, utolsó sorszám: 0\n"
+                  "Rekordok száma:\n"
+                  "  torzs: 0\n  tetelek: 2\n  tgyes_tetelek: 0\n  gyed_tetelek: 0\n"
+                  "  korrekcio: 0\n  tgyes_korrekcio: 0\n  gyed_korrekcio: 0\n"
+                  "  naplo: 2\n  tgyes_naplo: 0\n  gyed_naplo: 1\n  FEOR: 485\n  havi: 0\n"
+                  "  verzio: 0\n  teaor_2007: 615\n  tarsul_2007: 10\n");
 }
 
 TEST_F(Cli, InfoNamesTheMissingStructureUpgradesWithoutApplyingThem) {
@@ -147,8 +149,8 @@ TEST_F(Cli, EveryCommandAndTheProgramAnswerHelpAndTheProgramItsVersion) {
 
 TEST_F(Cli, WrongUsageNamesTheCommandsUsage) {
     const QString programUsage = "Használat: dornave-cli [--db FÁJL] PARANCS [ARGUMENTUMOK]\n"
-                                 "Parancsok: amounts check import-dos info init list print "
-                                 "report takeover\n";
+                                 "Parancsok: amounts backups check import-dos index info init "
+                                 "list print refresh report restore takeover\n";
     const struct {
         QStringList args;
         QString usage;

@@ -136,3 +136,14 @@ TEST(ReportFilePaths, FilesGoToTheRootOfTheDestination) {
               "/media/pendrive/ES24031_0000001234.TXT");
     EXPECT_EQ(MentFolder("/home/bér"), "/home/bér/ment");
 }
+
+TEST_F(ReportFileWriterTest, LeftoversOfAKilledSaveGoWhenTheNextFileIsWritten) {
+    const QStringList leftovers{"ES22091_0001834215.TXT.NSXxNk", "ZW2301_0000001234.txt.a1B2c3"};
+    QStringList kept{"ES22091_0001834215.TXT", "ES22091_0001834215.TXT.bak", "jegyzet.txt.abcdef"};
+    for (const QString& name : leftovers + kept)
+        Put(dir.filePath(name), "x");
+    ASSERT_EQ(WriteReportFile(path, {Record("abcdefg")}, true), std::nullopt);
+    kept << "ZW2301_0000001234.txt";
+    kept.sort();
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files, QDir::Name), kept);
+}

@@ -74,3 +74,57 @@ TEST_F(Backups, NoCopyIsMadeInTheMiddleOfAChange) {
     EXPECT_FALSE(QDir(dir.filePath("mentes")).exists() &&
                  !QDir(dir.filePath("mentes")).entryList(QDir::Files).isEmpty());
 }
+
+TEST_F(Backups, LeftoversOfAnInterruptedCopyGoAtTheNextBackup) {
+    QDir mentes(dir.path());
+    mentes.mkdir("mentes");
+    mentes.cd("mentes");
+    const QString ours = "stat7_20240115_090000_000_jelentes.db.tmp";
+    const QString another = "masik_20240115_090000_000_jelentes.db.tmp";
+    for (const QString& name : {ours, another}) {
+        QFile f(mentes.filePath(name));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray("SQLite format 3\0", 16));
+    }
+    const QString copy = MakeBackup(db, QStringLiteral("jelentés"), kAt);
+    EXPECT_EQ(mentes.entryList(QDir::Files, QDir::Name),
+              (QStringList{another, QFileInfo(copy).fileName()}));
+}
+
+TEST_F(Backups, OnlyWholeCopiesDatedUpToTheNewOneCountTowardTheTwenty) {
+    QStringList made;
+    for (int i = 0; i < kBackupsKept; ++i)
+        made << MakeBackup(db, QStringLiteral("jelentés"), kAt.addSecs(60 * i));
+    QDir mentes(dir.filePath("mentes"));
+    // A copy broken by a run killed in the middle of it under an earlier version, a whole copy
+    // dated in the future, and one whose name holds no real time.
+    const QString broken = mentes.filePath("stat7_20240115_105900_000_jelentes.db");
+    const QString future = mentes.filePath("stat7_20990101_000000_000_jelentes.db");
+    const QString unreal = mentes.filePath("stat7_20241399_000000_000_jelentes.db");
+    {
+        QFile f(broken);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray("SQLite format 3\0", 16) + QByteArray(100, 'x'));
+    }
+    ASSERT_TRUE(QFile::copy(made.last(), future));
+    ASSERT_TRUE(QFile::copy(made.last(), unreal));
+
+    const QString newest = MakeBackup(db, QStringLiteral("jelentés"), kAt.addSecs(60 * 30));
+    for (const QString& kept : made.mid(1) + QStringList{newest, broken, future, unreal})
+        EXPECT_TRUE(QFileInfo::exists(kept)) << kept.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(made.first()));
+}
+
+TEST_F(Backups, ListsTheBackupsOfThisDatabaseNewestFirst) {
+    const QString first = MakeBackup(db, QStringLiteral("átvétel"), kAt);
+    const QString second = MakeBackup(db, QStringLiteral("Szerkezet-váltás előtt"), kAt.addDays(1));
+    QFile other(dir.filePath("mentes/masik_20240115_103005_123_regi.db"));
+    ASSERT_TRUE(other.open(QIODevice::WriteOnly));
+    const QList<BackupFile> list = ListBackups(path());
+    ASSERT_EQ(list.size(), 2);
+    EXPECT_EQ(list[0].path, second);
+    EXPECT_EQ(list[0].reason, "Szerkezet-valtas elott");
+    EXPECT_EQ(list[0].madeAt, kAt.addDays(1));
+    EXPECT_EQ(list[1].name, QFileInfo(first).fileName());
+    EXPECT_EQ(list[1].size, QFileInfo(first).size());
+}

@@ -80,8 +80,8 @@ const QList<ExpectedTable>& ExpectedTables() {
         Parse("FEOR", "FEORMEGN 120, FEOR 4"),
         Parse("havi", kHavi),
         Parse("verzio", "ver 50"),
-        Parse("teaor_2007", "kod 4, megnev 100"),
-        Parse("tarsul_2007", "kod 3, megnev 100"),
+        Parse("teaor_2007", "kod 4, megnev 120"),
+        Parse("tarsul_2007", "kod 3, megnev 120"),
     };
     return tables;
 }

@@ -23,6 +23,8 @@ TEST_F(MasterDataStore, SavingTwiceKeepsOneRowWithTheFlagSet) {
 }
 
 TEST_F(MasterDataStore, ReferenceLookupsMatchWholeCodes) {
+    for (const char* table : {"FEOR", "teaor_2007", "tarsul_2007"})
+        db.exec(QStringLiteral("DELETE FROM %1").arg(QLatin1String(table)));
     db.exec(QStringLiteral("INSERT INTO teaor_2007 VALUES ('3109', 'Egyéb bútor gyártása')"));
     db.exec(
         QStringLiteral("INSERT INTO tarsul_2007 VALUES ('113', 'Korlátolt felelősségű társaság')"));

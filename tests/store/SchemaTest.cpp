@@ -21,10 +21,33 @@ QStringList Names(Database& db, const QString& type) {
     return names;
 }
 
+// A value the key column of a test row takes: a fresh one each time, so that rows never share a
+// key.
+QVariant KeyValue(const ColumnDef& c, int serial) {
+    if (c.type != ColumnType::Text)
+        return c.type == ColumnType::Byte ? serial % 256 : serial;
+    QString digits = QString::number(serial);
+    return digits.right(c.width).rightJustified(c.width, QLatin1Char('1'));
+}
+
+// One row with `value` in `column` and fresh values in the table's other key columns.
 void InsertOne(Database& db, const QString& table, const QString& column, const QVariant& value) {
-    db.exec(QStringLiteral("INSERT INTO %1 (%2) VALUES (?)")
-                .arg(QuoteIdentifier(table), QuoteIdentifier(column)),
-            {value});
+    static int serial = 0;
+    ++serial;
+    QStringList names{QuoteIdentifier(column)}, marks{QStringLiteral("?")};
+    QVariantList values{value};
+    for (const ColumnDef& c : FindTable(table)->columns) {
+        if (c.content != Content::Key ||
+            column.compare(QLatin1String(c.name), Qt::CaseInsensitive) == 0)
+            continue;
+        names << QuoteIdentifier(QString::fromLatin1(c.name));
+        marks << QStringLiteral("?");
+        values << KeyValue(c, serial);
+    }
+    db.exec(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                .arg(QuoteIdentifier(table), names.join(QLatin1String(", ")),
+                     marks.join(QLatin1String(", "))),
+            values);
 }
 
 } // namespace
@@ -106,4 +129,61 @@ TEST_F(Schema, DateColumnsHoldIsoDatesOnly) {
          {QVariant(QStringLiteral("1980.01.01")), QVariant(QStringLiteral("")),
           QVariant(QDateTime(QDate(2023, 6, 30), QTime(0, 0))), QVariant(19800101)})
         EXPECT_THROW(InsertOne(db, t, c, bad), StoreError) << bad.toString().toStdString();
+}
+
+TEST_F(Schema, RefusesWhatTheProgramNeverWrites) {
+    const QString nul = QStringLiteral("Kovács") + QChar(0) + QStringLiteral("Éva");
+    const struct {
+        const char* table;
+        const char* column;
+        QVariant value;
+        bool stored;
+    } cases[] = {
+        {"tetelek", "ker_kezd", QStringLiteral("2022-13-45"), false},
+        {"tetelek", "ker_kezd", QStringLiteral("2022-02-30"), false},
+        {"tetelek", "ker_kezd", QStringLiteral("2024-02-29"), true},
+        {"tetelek", "ker_kezd", QByteArray("2022-01-05"), false}, // binary
+        {"tetelek", "taj", QByteArray("123456788"), false},
+        {"tetelek", "nev", QStringLiteral("Kovács\nÉva"), false},
+        {"tetelek", "nev", QStringLiteral("Kovács\tÉva"), false},
+        {"tetelek", "nev", nul, false},
+        {"tetelek", "nev", QStringLiteral("Popescu Ștefan"), true}, // free text, not sent
+        {"tetelek", "taj", QStringLiteral("12345678\x01"), false},
+        {"tetelek", "tap_alap", QStringLiteral("  1425.00"), true},
+        {"tetelek", "feor_kod", QStringLiteral("Ő12"), true},   // Windows-1250
+        {"tetelek", "feor_kod", QStringLiteral("ș123"), false}, // not Windows-1250
+        {"gyed_tetelek", "napalap", QStringLiteral("4166,67€"), true},
+        {"havi", "GYAP_FT", QStringLiteral("１２"), false},
+        {"torzs", "cim", QStringLiteral("Fő utca 1.\r\n"), false},
+        {"korrekcio", "k_ev", QStringLiteral(""), false}, // keys are never empty
+        {"naplo", "ev", QStringLiteral("    "), false},
+        {"naplo", "ev", QVariant(), false},
+        {"tetelek", "sorszam", QVariant(), false},
+        {"FEOR", "FEOR", QStringLiteral(""), false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.table) + '.' + c.column + ' ' +
+                     c.value.toString().toStdString());
+        if (c.stored)
+            EXPECT_NO_THROW(InsertOne(db, c.table, c.column, c.value));
+        else
+            EXPECT_THROW(InsertOne(db, c.table, c.column, c.value), StoreError);
+    }
+}
+
+TEST_F(Schema, ANewDatabaseHasTheUniqueKeysOfThePeriodLogsAndCaseTables) {
+    for (const UniqueKey& key : UniqueKeys()) {
+        SCOPED_TRACE(key.table);
+        QStringList names;
+        QVariantList values;
+        for (const char* c : key.columns) {
+            names << QString::fromLatin1(c);
+            values << (QLatin1String(c) == QLatin1String("ev") ? QVariant("2024") : QVariant(1));
+        }
+        const QString insert =
+            QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                .arg(key.table, names.join(", "), QStringList(names.size(), "?").join(", "));
+        EXPECT_NO_THROW(db.exec(insert, values));
+        EXPECT_THROW(db.exec(insert, values), StoreError);
+    }
 }

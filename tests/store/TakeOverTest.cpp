@@ -103,6 +103,16 @@ QStringList Backups(const QString& dbPath) {
 
 class TakeOver : public StoreTest {
 protected:
+    void SetUp() override {
+        StoreTest::SetUp();
+        emptyReferenceTables();
+    }
+    // Without the reference data of a new database, so that every row counted was copied.
+    void emptyReferenceTables() {
+        for (const char* table : {"FEOR", "teaor_2007", "tarsul_2007"})
+            db.exec(QStringLiteral("DELETE FROM %1").arg(QLatin1String(table)));
+    }
+
     // The take-over must leave the database as it was: no row in any table.
     void ExpectNothingCopied(const QStringList& except = {}) {
         for (const QString& table : kAllTables) {
@@ -236,20 +246,31 @@ TEST_F(TakeOver, CurrentGenerationIsTakenOverWhole) {
 }
 
 TEST_F(TakeOver, WholeTakeOverRefusesADatabaseThatHoldsData) {
-    db.exec("INSERT INTO FEOR (FEORMEGN, FEOR) VALUES ('Ápoló', '3311')");
+    db.exec("INSERT INTO FEOR (FEORMEGN, FEOR) VALUES ('Ápoló', '3311')"); // reference data
     db.exec("INSERT INTO torzs (ado, kif) VALUES ('15735667218', 1)");
     bool progressed = false;
     const TakeOverResult result =
         ConvertOlderDatabase(db, *Older("stat7-legacy.mdb"), [&](int, int) { progressed = true; });
     EXPECT_EQ(result.outcome, Outcome::TargetNotEmpty);
-    EXPECT_EQ(result.filledTables, (QStringList{"torzs", "FEOR"}));
+    EXPECT_EQ(result.filledTables, (QStringList{"torzs"}));
     EXPECT_EQ(result.message(),
               "A program adatbázisa nem üres, a teljes adatátvétel csak üres adatbázisba "
-              "lehetséges! Adatot tartalmazó táblák: torzs, FEOR");
+              "lehetséges! Adatot tartalmazó táblák: torzs");
     EXPECT_FALSE(progressed);
     ExpectNothingCopied({"torzs", "FEOR"});
     EXPECT_EQ(Count(db, "FEOR"), 1);
     EXPECT_TRUE(Backups(path()).isEmpty());
+}
+
+TEST_F(TakeOver, WholeTakeOverReplacesTheReferenceDataOfANewDatabase) {
+    Database fresh(QStringLiteral("uj"));
+    fresh.create(path("uj.db"), kPassword);
+    ASSERT_GT(Count(fresh, "FEOR"), 100);
+    const TakeOverResult result = ConvertOlderDatabase(fresh, *Older("stat7-legacy.mdb"));
+    EXPECT_EQ(result.outcome, Outcome::CopiedWhole);
+    ExpectRows(fresh, "FEOR", kLegacyFeor);
+    ExpectRows(fresh, "teaor_2007", kLegacyTeaor2007);
+    ExpectRows(fresh, "tarsul_2007", kLegacyTarsul2007);
 }
 
 TEST_F(TakeOver, AFailureHalfWayKeepsNothing) {
@@ -281,6 +302,7 @@ TEST_F(TakeOver, AFailureHalfWayKeepsNothing) {
         db.close();
         QFile::remove(path());
         db.create(path(), kPassword);
+        emptyReferenceTables();
         for (const QString& sql : c.setup)
             db.exec(sql);
         const auto older = Older(c.file);

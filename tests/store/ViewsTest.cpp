@@ -77,8 +77,9 @@ TEST_F(Views, HaviStatDailyAveragesFollowTheLengthOfTheMonth) {
                           {"2023", "60", 0.0, 0.0}};
     for (const Case& c : cases) {
         db.exec(QStringLiteral("DELETE FROM havi"));
-        InsertRow(db, QStringLiteral("havi"),
-                  {{"TARGYHO", c.month}, {"OSSZ_NAP", c.days}, {"BSZ_MNAP", c.days}});
+        InsertRow(
+            db, QStringLiteral("havi"),
+            {{"TARGYHO", c.month}, {"FOGL_JELL", "1"}, {"OSSZ_NAP", c.days}, {"BSZ_MNAP", c.days}});
         QSqlQuery q = db.exec(QStringLiteral("SELECT OSSZ_NAP, MUNKABETEG FROM havi_stat"));
         ASSERT_TRUE(q.next());
         EXPECT_DOUBLE_EQ(q.value(0).toDouble(), c.perDay) << c.month;

@@ -7,7 +7,9 @@
 #include "ui/app/StoreErrorReport.h"
 #include "ui/app/TStart.h"
 #include "ui/app/TakeOverFlow.h"
+#include "ui/app/Tfrmstatutil.h"
 #include "ui/app/Tm_bevit.h"
+#include "ui/app/Tvisszatoltes.h"
 #include "ui/childcare/ChildcareEntry.h"
 #include "ui/common/EntryPeriod.h"
 #include "ui/common/MessageBox.h"
@@ -69,6 +71,8 @@ AppWindows::AppWindows(store::Database& db)
     connectItem(Item::HaviLetszam, [this] { ShowHeadcountComparison(db_, menu_.get()); });
     connectItem(Item::Kimutatas, [this] { listWindow().browse(); });
     connectImportWindow([this] { Timp(db_, menu_.get()).exec(); });
+    connectItem(Item::Segedtablak, [this] { OpenMaintenance(db_, menu_.get()); });
+    connectItem(Item::Visszatoltes, [this] { OpenRestore(db_, menu_.get()); });
     updateEntryItems();
 }
 

@@ -111,6 +111,7 @@ void Tfmenu::addItems() {
            {Item::Floppy, "nbFloppy", "Floppy készítés"},
            {Item::Importalas, "nbImportalas", "Importálás"},
            {Item::Segedtablak, "nbSegedtablak", "Segédtáblák importálása"},
+           {Item::Visszatoltes, "nbVisszatoltes", "Mentés visszatöltése"},
            {Item::Kapcsolat, "nbKapcsolat", "Kapcsolat"}});
     group(Group::Listak, "nbgListak", "Listák", false,
           {{Item::Kimutatas, "nbKimutatas", "Kimutatás"}});

@@ -37,6 +37,7 @@ public:
         Floppy,
         Importalas,
         Segedtablak,
+        Visszatoltes,
         Kapcsolat,
         Kimutatas,
     };

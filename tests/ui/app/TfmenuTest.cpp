@@ -65,7 +65,8 @@ TEST_F(TfmenuTest, GroupsAndItemsInOrderWithTheirNames) {
         {"nbgBeallitasok",
          "Beállítások / Eszközök",
          true,
-         {"Törzsadat", "Floppy készítés", "Segédtáblák importálása", "Kapcsolat"}},
+         {"Törzsadat", "Floppy készítés", "Segédtáblák importálása", "Mentés visszatöltése",
+          "Kapcsolat"}},
         {"nbgListak", "Listák", false, {"Kimutatás"}},
     };
     for (const auto& g : groups) {

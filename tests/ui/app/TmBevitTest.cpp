@@ -170,6 +170,8 @@ TEST_F(TmBevitTest, EightCharacterStatisticalNumberIsStoredPaddedWithoutLookUp) 
 }
 
 TEST_F(TmBevitTest, StatisticalNumberCodesAreLookedUpInTheReferenceTables) {
+    for (const char* table : {"teaor_2007", "tarsul_2007"})
+        db.exec(QStringLiteral("DELETE FROM %1").arg(QLatin1String(table)));
     db.exec("INSERT INTO teaor_2007 (kod, megnev) VALUES ('8411', 'Általános közigazgatás')");
     db.exec("INSERT INTO tarsul_2007 (kod, megnev) VALUES ('321', 'Helyi önkormányzat')");
     const struct {
@@ -243,3 +245,14 @@ TEST_F(TmBevitTest, ClosesOnlyThroughItsButtons) {
 }
 
 } // namespace
+
+TEST_F(TmBevitTest, ARealStatisticalNumberPassesOnANewDatabase) {
+    show([&](Tm_bevit& w) {
+        FillValid(w);
+        Child(w, "eksh")->setText("32696242581357301"); // TEÁOR 5813, GFO 573
+        Button(w, "rogzit")->click();
+        EXPECT_FALSE(w.isVisible());
+    });
+    EXPECT_TRUE(shownTexts().isEmpty());
+    EXPECT_EQ(store::MasterDataRepository(db).first()->ksh_szam, "32696242581357301");
+}

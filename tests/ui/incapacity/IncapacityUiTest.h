@@ -34,6 +34,7 @@ protected:
             {"5190", "Kereskedő 'A' kategóriás"},
             {"9310", "Egyszerű ipari foglalkozású"},
         };
+        db.exec("DELETE FROM FEOR"); // a short list of their own
         for (const auto& [code, name] : occupations)
             db.exec("INSERT INTO FEOR (FEORMEGN, FEOR) VALUES (?, ?)",
                     {QString::fromUtf8(name), QString::fromUtf8(code)});

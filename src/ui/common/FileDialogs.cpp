@@ -36,8 +36,10 @@ QString ChooseExistingFolder(QWidget* parent, const QString& title) {
 }
 
 QString ChooseFileToOpen(QWidget* parent, const QString& title, const QString& folder,
-                         const QString& filter) {
+                         const QString& filter, const QString& selected) {
     QFileDialog dialog(parent, title, folder, filter);
+    if (!selected.isEmpty())
+        dialog.selectNameFilter(selected);
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     return Choose(dialog);

@@ -1,6 +1,7 @@
 #include "AppTestSupport.h"
 #include "domain/monthly/EntrySetup.h"
 #include "ui/app/AppWindows.h"
+#include "ui/app/Tvisszatoltes.h"
 #include "ui/common/ProgramConventions.h"
 #include "ui/incapacity/Tfeorok.h"
 #include "ui/lists/Tfrmseg.h"
@@ -90,12 +91,14 @@ TEST_F(DefaultSizeTest, EveryWindowShowsItsFieldsWholeAtItsDefaultSize) {
     ui::Tfeorok(db).choose(QStringLiteral("51"));
     ui::Tfrmseg().exec();
     ui::Timp(db).exec();
+    ui::Tvisszatoltes(db).exec();
     ui::Tfrmhavi monthly(db);
     monthly.openMonth(QStringLiteral("12345678000000000"),
                       domain::monthly::PrepareEntry("202301", "1", nullptr));
     monthly.exec();
 
-    for (const char* window : {"Tbevitel", "Tfrmgy", "Start", "m_bevit", "Tfrmhiba", "Tfeorok"})
+    for (const char* window :
+         {"Tbevitel", "Tfrmgy", "Start", "m_bevit", "Tfrmhiba", "Tfeorok", "frmstatutil"})
         EXPECT_TRUE(sweep.checked.contains(QLatin1String(window))) << window;
     // Found in windows of other areas, left to their owners; the list only shrinks.
     const QStringList reported = {

@@ -3,6 +3,9 @@
 #include "store/Database.h"
 #include "store/MasterDataRepository.h"
 #include "store/PeriodLogRepository.h"
+#include "ui/common/DailyBaseEdit.h"
+#include "ui/common/DateEdit.h"
+#include "ui/common/DigitsEdit.h"
 #include "ui/common/EntryPeriod.h"
 #include "ui/common/TajEdit.h"
 #include "ui/incapacity/IncapacityFields.h"
@@ -10,6 +13,7 @@
 #include "ui/incapacity/Tfeorok.h"
 #include "ui/support/UiTest.h"
 
+#include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QTableView>

@@ -1,10 +1,8 @@
 // The report run of a large quarter: 90,000 incapacity, 9,000 CSED and 9,000 GYED/ÖFD records
 // with a few hundred corrections each, read, rendered, written, flagged and closed.
 
-#include "domain/report/ExpectedRecordsForTest.h"
+#include "QuarterDatabase.h"
 #include "files/ReportRun.h"
-#include "files/ReportRunData.h"
-#include "store/Transaction.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -14,15 +12,9 @@
 #include <memory>
 
 using namespace dornave;
-using namespace dornave::files::test;
-using namespace dornave::domain::report::test;
-using domain::CaseKind;
+using namespace dornave::bench;
 
 namespace {
-
-constexpr int kIncapacity = 90000;
-constexpr int kChildcare = 9000;
-constexpr int kCorrections = 300;
 
 class QuietUi : public files::ReportRunUi {
 public:
@@ -32,37 +24,6 @@ public:
     void showProgress(qint64, qint64) override {}
     void hideProgress() override {}
 };
-
-// `count` records of the third quarter of 2023 made from one row, serials 1 to count, through one
-// prepared statement.
-void AddMany(store::Database& db, CaseKind kind, const ReportRow& row, int count) {
-    const QString table = QString::fromLatin1(domain::TablesOf(kind).cases.data());
-    const QStringList columns = db.columnsOf(table);
-    QVariantMap values = ToValues(With(With(row, "ev", "2023"), "negyed", "3"));
-    values.insert(QStringLiteral("floppy"), QStringLiteral("0"));
-    QVariantList bound;
-    int serial = -1;
-    for (const QString& c : columns) {
-        QVariant v;
-        for (auto it = values.cbegin(); it != values.cend(); ++it)
-            if (it.key().compare(c, Qt::CaseInsensitive) == 0)
-                v = it.value();
-        if (c == QLatin1String("sorszam"))
-            serial = static_cast<int>(bound.size());
-        bound << v;
-    }
-    QStringList marks;
-    for (qsizetype i = 0; i < columns.size(); ++i)
-        marks << QStringLiteral("?");
-    store::Transaction transaction(db);
-    QSqlQuery insert = db.prepare(
-        QStringLiteral("INSERT INTO %1 VALUES (%2)").arg(table, marks.join(QLatin1String(", "))));
-    for (int i = 1; i <= count; ++i) {
-        bound[serial] = i;
-        store::Database::run(insert, bound);
-    }
-    transaction.commit();
-}
 
 struct Quarter {
     QTemporaryDir dir;
@@ -74,20 +35,7 @@ struct Quarter {
         QDir(dir.path()).mkpath(QStringLiteral("dest"));
         QDir(dir.path()).mkpath(QStringLiteral("work"));
         db.create(dir.filePath(QStringLiteral("stat7.db")), QStringLiteral("pelmor"));
-        AddEmployer(db);
-        AddMany(db, CaseKind::Incapacity, IncapacityRow(), kIncapacity);
-        AddMany(db, CaseKind::Csed, CsedRow(), kChildcare);
-        AddMany(db, CaseKind::Gyed, GyedRow(), kChildcare);
-        for (CaseKind kind : domain::kAllCaseKinds) {
-            AddPeriod(db, kind, "2023", 3, kind == CaseKind::Incapacity ? kIncapacity : kChildcare,
-                      0);
-            store::Transaction transaction(db);
-            for (int i = 1; i <= kCorrections; ++i)
-                AddCorrection(db, kind, "2023", "3", i, "2023", "3");
-            transaction.commit();
-        }
-        for (const char* category : {"1", "2", "3"})
-            AddHavi(db, With(HaviRow("202309"), "FOGL_JELL", category), "0");
+        bench::FillQuarter(db);
     }
 };
 

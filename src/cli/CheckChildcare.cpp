@@ -49,22 +49,29 @@ bool ReportAmounts(const dc::ChildcareRecord& rec, JsonObject& json) {
     return passed;
 }
 
+// A report of records read from the rows of one query.
+RowCheck Checking(const store::RowValues& columns, dc::ChildcareKind kind,
+                  bool (*report)(const dc::ChildcareRecord&, JsonObject&)) {
+    return [read = store::ChildcareRowReader(columns, kind), report](
+               const store::RowValues& row, JsonObject& json) { return report(read(row), json); };
+}
+
 } // namespace
 
-bool CheckCsed(store::Database&, const store::Row& row, JsonObject& json) {
-    return ReportCheck(store::ChildcareRecordFromRow(row, dc::ChildcareKind::Csed), json);
+RowCheck CheckCsed(store::Database&, const store::RowValues& columns) {
+    return Checking(columns, dc::ChildcareKind::Csed, ReportCheck);
 }
 
-bool CheckGyed(store::Database&, const store::Row& row, JsonObject& json) {
-    return ReportCheck(store::ChildcareRecordFromRow(row, dc::ChildcareKind::Gyed), json);
+RowCheck CheckGyed(store::Database&, const store::RowValues& columns) {
+    return Checking(columns, dc::ChildcareKind::Gyed, ReportCheck);
 }
 
-bool CsedAmounts(store::Database&, const store::Row& row, JsonObject& json) {
-    return ReportAmounts(store::ChildcareRecordFromRow(row, dc::ChildcareKind::Csed), json);
+RowCheck CsedAmounts(store::Database&, const store::RowValues& columns) {
+    return Checking(columns, dc::ChildcareKind::Csed, ReportAmounts);
 }
 
-bool GyedAmounts(store::Database&, const store::Row& row, JsonObject& json) {
-    return ReportAmounts(store::ChildcareRecordFromRow(row, dc::ChildcareKind::Gyed), json);
+RowCheck GyedAmounts(store::Database&, const store::RowValues& columns) {
+    return Checking(columns, dc::ChildcareKind::Gyed, ReportAmounts);
 }
 
 } // namespace dornave::cli

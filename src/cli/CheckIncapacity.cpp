@@ -20,24 +20,30 @@ QJsonValue Amount(const std::optional<std::int64_t>& amount) {
 
 } // namespace
 
-bool CheckIncapacity(store::Database&, const store::Row& row, JsonObject& json) {
-    const domain::IncapacityCheckResult result =
-        domain::CheckIncapacityRecord(store::IncapacityRecordFromRow(row));
-    json.add(QStringLiteral("storable"), result.storable)
-        .add(QStringLiteral("lines"), Texts(result.lines));
-    return result.storable;
+RowCheck CheckIncapacity(store::Database&, const store::RowValues& columns) {
+    return [read = store::IncapacityRowReader(columns)](const store::RowValues& row,
+                                                        JsonObject& json) {
+        const domain::IncapacityCheckResult result = domain::CheckIncapacityRecord(read(row));
+        json.add(QStringLiteral("storable"), result.storable)
+            .add(QStringLiteral("lines"), Texts(result.lines));
+        return result.storable;
+    };
 }
 
-bool IncapacityAmounts(store::Database&, const store::Row& row, JsonObject& json) {
-    const domain::IncapacityRecord record = store::IncapacityRecordFromRow(row);
-    const std::string gross = record.tp_osszeg ? std::to_string(*record.tp_osszeg) : std::string();
-    const domain::ExpectedSickPayResult result =
-        domain::CheckExpectedSickPay(record, gross, std::nullopt);
-    json.add(QStringLiteral("expected"), Amount(result.expected))
-        .add(QStringLiteral("lower"), Amount(result.lower))
-        .add(QStringLiteral("upper"), Amount(result.upper))
-        .add(QStringLiteral("warnings"), Texts(result.warnings));
-    return result.warnings.empty();
+RowCheck IncapacityAmounts(store::Database&, const store::RowValues& columns) {
+    return [read = store::IncapacityRowReader(columns)](const store::RowValues& row,
+                                                        JsonObject& json) {
+        const domain::IncapacityRecord record = read(row);
+        const std::string gross =
+            record.tp_osszeg ? std::to_string(*record.tp_osszeg) : std::string();
+        const domain::ExpectedSickPayResult result =
+            domain::CheckExpectedSickPay(record, gross, std::nullopt);
+        json.add(QStringLiteral("expected"), Amount(result.expected))
+            .add(QStringLiteral("lower"), Amount(result.lower))
+            .add(QStringLiteral("upper"), Amount(result.upper))
+            .add(QStringLiteral("warnings"), Texts(result.warnings));
+        return result.warnings.empty();
+    };
 }
 
 } // namespace dornave::cli

@@ -5,13 +5,13 @@
 #include "domain/common/CaseKind.h"
 #include "store/CaseRepository.h"
 #include "store/Database.h"
+#include "store/RowValues.h"
 #include "store/StoreError.h"
 
 #include <QRegularExpression>
 
 #include <algorithm>
 #include <optional>
-#include <tuple>
 
 namespace dornave::cli {
 
@@ -32,27 +32,26 @@ std::optional<domain::RecordKey> ParseKey(const QStringList& args) {
     return domain::RecordKey{args[0].toInt(), args[1].toInt(), args[2].toInt()};
 }
 
-bool InKeyOrder(const store::Row& a, const store::Row& b) {
-    const auto key = [](const store::Row& r) {
-        return std::make_tuple(r.value("ev").toString(), r.value("negyed").toString(),
-                               r.value("sorszam").toLongLong());
-    };
-    return key(a) < key(b);
-}
+const char* const kKeyColumns[] = {"ev", "negyed", "sorszam"};
 
 // Every record of the kind, one object per line with its key in front.
 int CheckAll(CliContext& ctx, store::Database& db, CaseKind kind, CaseCheck check) {
-    QList<store::Row> rows = store::CaseRepository(db, kind).all();
-    std::stable_sort(rows.begin(), rows.end(), InKeyOrder);
     bool allPassed = true;
-    for (const store::Row& row : rows) {
+    std::optional<RowCheck> checkRow;
+    std::optional<store::ColumnPositions> keyAt;
+    store::CaseRepository(db, kind).inKeyOrder([&](const store::RowValues& row) {
+        if (!checkRow) {
+            checkRow = check(db, row);
+            keyAt.emplace(row, kKeyColumns);
+        }
+        const store::MappedRow key(*keyAt, row);
         JsonObject json;
-        json.add(QStringLiteral("ev"), row.value("ev").toString())
-            .add(QStringLiteral("negyed"), row.value("negyed").toString())
-            .add(QStringLiteral("sorszam"), row.value("sorszam").toLongLong());
-        allPassed = check(db, row, json) && allPassed;
+        json.add(QStringLiteral("ev"), QString::fromStdString(key.text(0)))
+            .add(QStringLiteral("negyed"), QString::fromStdString(key.text(1)))
+            .add(QStringLiteral("sorszam"), qint64(key.integer(2)));
+        allPassed = (*checkRow)(row, json) && allPassed;
         ctx.out << json.text() << '\n';
-    }
+    });
     return allPassed ? kSuccess : kRefused;
 }
 
@@ -63,8 +62,9 @@ int CheckOne(CliContext& ctx, store::Database& db, CaseKind kind, CaseCheck chec
         ctx.err << "Nincs ilyen tétel!\n";
         return kRefused;
     }
+    const store::RecordValues row(rows.first());
     JsonObject json;
-    const bool passed = check(db, rows.first(), json);
+    const bool passed = check(db, row)(row, json);
     ctx.out << json.text() << '\n';
     return passed ? kSuccess : kRefused;
 }

@@ -2,12 +2,12 @@
 
 #include <QJsonValue>
 #include <QString>
-#include <QStringList>
 
 namespace dornave::cli {
 
 // A JSON object whose members keep the order they were added in, written compact on one line.
-// Texts stay UTF-8 as they are (no \u escapes beyond what JSON needs).
+// Texts stay UTF-8 as they are (no \u escapes beyond what JSON needs), byte for byte as Qt's own
+// writer puts them.
 class JsonObject {
 public:
     JsonObject& add(const QString& key, const QJsonValue& value);
@@ -15,7 +15,9 @@ public:
     QString text() const;
 
 private:
-    QStringList members_;
+    void startMember(const QString& key);
+
+    QString members_;
 };
 
 } // namespace dornave::cli

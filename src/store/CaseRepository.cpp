@@ -2,6 +2,7 @@
 
 #include "store/CaseTables.h"
 #include "store/Database.h"
+#include "store/SqliteStatement.h"
 #include "store/TableWriter.h"
 
 namespace dornave::store {
@@ -126,6 +127,13 @@ int CaseRepository::remove(const domain::RecordKey& key) {
 
 QList<Row> CaseRepository::all() const {
     return select(QStringLiteral("SELECT * FROM %1 ORDER BY rowid").arg(cases_));
+}
+
+void CaseRepository::inKeyOrder(const std::function<void(const RowValues& row)>& each) const {
+    SqliteStatement rows(
+        db_, QStringLiteral("SELECT * FROM %1 ORDER BY ev, negyed, sorszam, rowid").arg(cases_));
+    while (rows.next())
+        each(rows);
 }
 
 int CaseRepository::count() const {

@@ -2,6 +2,7 @@
 
 #include "domain/common/CaseKind.h"
 #include "domain/common/CaseRecord.h"
+#include "store/RowValues.h"
 #include "store/Rows.h"
 
 #include <QString>
@@ -53,6 +54,8 @@ public:
     int update(const domain::RecordKey& key, const QVariantMap& values);
     int remove(const domain::RecordKey& key);
     QList<Row> all() const; // stored order
+    // Every record in key order (stored order among equal keys), handed over one at a time.
+    void inKeyOrder(const std::function<void(const RowValues& row)>& each) const;
     int count() const;
     int count(const QString& ev, const QString& negyed) const; // the records of a quarter
 

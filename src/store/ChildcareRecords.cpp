@@ -12,6 +12,9 @@
 
 #include <QDate>
 
+#include <algorithm>
+#include <array>
+
 namespace dornave::store {
 
 using domain::childcare::CaseKindOf;
@@ -22,7 +25,7 @@ namespace {
 
 // The columns the two tables name differently.
 struct KindColumns {
-    QString fk, fv, ujra, visszaossz, nem;
+    const char *fk, *fv, *ujra, *visszaossz, *nem;
 };
 
 KindColumns ColumnsOf(ChildcareKind kind) {
@@ -58,54 +61,83 @@ QString Str(const std::string& text) {
     return ToQString(text);
 }
 
-std::string Text(const Row& row, const QString& column) {
-    return TextOf(row, column);
+// The columns a record is read from; the ones the two tables name differently by their CSED
+// names, or by their role (`fk`, `fv`).
+constexpr const char* kColumns[] = {
+    "ev",     "negyed",        "sorszam",  "statusz", "taj",       "nev",      "szul_dat",
+    "Nem",    "bizt_jogv_tip", "jogvisz",  "gyeszul", "fk",        "fv",       "ujra",
+    "vissza", "napalap",       "jovtip",   "osszeg",  "visszossz", "teljossz", "varhszul",
+    "gytaj",  "napalap2",      "napalap3", "EXTRA",   "IKER",      "MUNKAVK"};
+
+consteval int C(std::string_view name) {
+    return ColumnIndex(kColumns, name);
 }
 
-std::string DailyBaseOf(const Row& row, const QString& column) {
-    return DailyBaseTextOf(row, column, domain::kZeroDailyBase);
+std::array<const char*, std::size(kColumns)> NamesOf(ChildcareKind kind) {
+    std::array<const char*, std::size(kColumns)> names;
+    std::copy(std::begin(kColumns), std::end(kColumns), names.begin());
+    const KindColumns c = ColumnsOf(kind);
+    names[C("Nem")] = c.nem;
+    names[C("fk")] = c.fk;
+    names[C("fv")] = c.fv;
+    names[C("ujra")] = c.ujra;
+    names[C("visszossz")] = c.visszaossz;
+    return names;
 }
 
 } // namespace
 
-ChildcareRecord ChildcareRecordFromRow(const Row& row, ChildcareKind kind) {
-    const KindColumns c = ColumnsOf(kind);
+ChildcareRowReader::ChildcareRowReader(const RowValues& columns, ChildcareKind kind)
+    : kind_(kind), at_(columns, NamesOf(kind)) {
+}
+
+ChildcareRecord ChildcareRowReader::operator()(const RowValues& row) const {
+    const MappedRow v(at_, row);
+    const auto date = [&](int column) { return DateTextOf(v.text(column)); };
+    const auto dailyBase = [&](int column) {
+        return v.isNull(column) ? domain::kZeroDailyBase : DailyBaseTextOf(v.text(column));
+    };
     ChildcareRecord rec;
-    rec.kind = kind;
-    rec.key = KeyOf(row);
-    rec.statusz = Text(row, "statusz");
-    rec.taj = Text(row, "taj");
-    rec.nev = Text(row, "nev");
-    rec.szul_dat = DateTextOf(row, "szul_dat");
-    rec.nem = Text(row, c.nem);
+    rec.kind = kind_;
+    rec.key = {v.textAsInt(C("ev")), v.textAsInt(C("negyed")), int(v.integer(C("sorszam")))};
+    rec.statusz = v.text(C("statusz"));
+    rec.taj = v.text(C("taj"));
+    rec.nev = v.text(C("nev"));
+    rec.szul_dat = date(C("szul_dat"));
+    rec.nem = v.text(C("Nem"));
     bool isCode = false;
-    const int code = row.value("bizt_jogv_tip").toString().toInt(&isCode);
+    const int code = v.textAsInt(C("bizt_jogv_tip"), &isCode);
     if (isCode)
         rec.bizt_jogv_tip = code;
-    rec.jogvisz = Text(row, "jogvisz");
-    rec.gyeszul = DateTextOf(row, "gyeszul");
-    rec.fk = DateTextOf(row, c.fk);
-    rec.fv = DateTextOf(row, c.fv);
-    rec.ujra = Text(row, c.ujra);
-    rec.vissza = row.value("vissza").toString() == QLatin1String("1");
-    rec.napalap = DailyBaseOf(row, "napalap");
-    rec.jovtip = Text(row, "jovtip");
-    rec.osszeg = row.value("osszeg").toLongLong();
-    rec.visszaossz = row.value(c.visszaossz).toLongLong();
-    rec.teljossz = row.value("teljossz").toLongLong();
-    if (kind == ChildcareKind::Csed) {
-        rec.varhszul = DateTextOf(row, "varhszul");
+    rec.jogvisz = v.text(C("jogvisz"));
+    rec.gyeszul = date(C("gyeszul"));
+    rec.fk = date(C("fk"));
+    rec.fv = date(C("fv"));
+    rec.ujra = v.text(C("ujra"));
+    rec.vissza = v.text(C("vissza")) == "1";
+    rec.napalap = dailyBase(C("napalap"));
+    rec.jovtip = v.text(C("jovtip"));
+    rec.osszeg = v.integer(C("osszeg"));
+    rec.visszaossz = v.integer(C("visszossz"));
+    rec.teljossz = v.integer(C("teljossz"));
+    if (kind_ == ChildcareKind::Csed) {
+        rec.varhszul = date(C("varhszul"));
     } else {
-        rec.gytaj = Text(row, "gytaj");
-        rec.napalap2 = DailyBaseOf(row, "napalap2");
-        rec.napalap3 = DailyBaseOf(row, "napalap3");
-        rec.extra = Text(row, "EXTRA");
-        rec.iker = Text(row, "IKER");
-        rec.munkavk = DateTextOf(row, "MUNKAVK");
+        rec.gytaj = v.text(C("gytaj"));
+        rec.napalap2 = dailyBase(C("napalap2"));
+        rec.napalap3 = dailyBase(C("napalap3"));
+        rec.extra = v.text(C("EXTRA"));
+        rec.iker = v.text(C("IKER"));
+        rec.munkavk = date(C("MUNKAVK"));
     }
     rec = domain::childcare::AsOpenedForModification(std::move(rec));
     rec.mode4 = domain::childcare::CalculationModeLimits(rec);
     return rec;
+}
+
+ChildcareRecord ChildcareRecordFromRow(const Row& row, ChildcareKind kind) {
+    const RecordValues values(row);
+    return ChildcareRowReader(values, kind)(values);
 }
 
 QVariantMap ChildcareColumns(const ChildcareRecord& rec) {

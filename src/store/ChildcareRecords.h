@@ -1,7 +1,7 @@
 #pragma once
 
 #include "domain/childcare/ChildcareRecord.h"
-#include "store/Rows.h"
+#include "store/RowValues.h"
 
 #include <QVariantMap>
 
@@ -17,6 +17,17 @@ class Database;
 // text when null), daily bases with their decimal comma.
 domain::childcare::ChildcareRecord ChildcareRecordFromRow(const Row& row,
                                                           domain::childcare::ChildcareKind kind);
+
+// The same for many rows of one query, the columns looked up once.
+class ChildcareRowReader {
+public:
+    ChildcareRowReader(const RowValues& columns, domain::childcare::ChildcareKind kind);
+    domain::childcare::ChildcareRecord operator()(const RowValues& row) const;
+
+private:
+    domain::childcare::ChildcareKind kind_;
+    ColumnPositions at_;
+};
 
 // Every column of the record's row but `floppy`, in their stored forms: dates as QDate (optional
 // ones null when empty), daily bases in nine characters with a decimal point, optional texts null

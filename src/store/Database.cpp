@@ -148,6 +148,8 @@ void Database::create(const QString& path, const QString& password) {
             exec(CreateTableSql(table));
         for (const UniqueKey& key : UniqueKeys())
             exec(CreateUniqueKeySql(key));
+        for (const LookupIndex& index : LookupIndexes())
+            exec(CreateLookupIndexSql(index));
         for (const QString& view : CreateViewStatements())
             exec(view);
         FillReferenceTables(*this);

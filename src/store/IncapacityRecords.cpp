@@ -19,30 +19,33 @@ namespace {
 
 const QString kNoCode = QStringLiteral("0");
 
-std::string Text(const Row& row, const char* column) {
-    return TextOf(row, QLatin1String(column));
+// The columns a record is read from.
+constexpr const char* kColumns[] = {
+    "ev",         "negyed",        "sorszam",  "taj",     "nev",         "nem",
+    "szul_dat",   "bizt_jogv_tip", "feor_kod", "ker_kat", "ker_kezd",    "ker_veg",
+    "betegszab",  "hatvan",        "hetven",   "korhazi", "baleseti",    "szamf_ossz",
+    "akt_passz",  "passz_nap",     "tap_jel",  "gy_taj",  "gy_szul_dat", "ell_tip",
+    "egyeb_jogv", "tap_alap",      "tp_osszeg"};
+
+consteval int C(std::string_view name) {
+    return ColumnIndex(kColumns, name);
 }
 
-std::optional<std::int64_t> Number(const Row& row, const char* column) {
-    const QVariant v = row.value(QLatin1String(column));
-    if (v.isNull())
+std::optional<std::int64_t> Number(const MappedRow& v, int column) {
+    if (v.isNull(column))
         return std::nullopt;
-    return v.toLongLong();
+    return v.integer(column);
 }
 
-std::optional<int> Count(const Row& row, const char* column) {
-    const auto n = Number(row, column);
+std::optional<int> Count(const MappedRow& v, int column) {
+    const auto n = Number(v, column);
     if (!n)
         return std::nullopt;
     return static_cast<int>(*n);
 }
 
-std::string Date(const Row& row, const char* column) {
-    return DateTextOf(row, QLatin1String(column));
-}
-
-std::optional<int> Code(const Row& row, const char* column, std::span<const CodeEntry> list) {
-    const auto code = domain::ParseDigits(Text(row, column));
+std::optional<int> Code(const MappedRow& v, int column, std::span<const CodeEntry> list) {
+    const auto code = domain::ParseDigits(v.text(column));
     if (!code)
         return std::nullopt;
     const auto found =
@@ -79,37 +82,46 @@ QVariant DailyBaseOrNull(std::string_view text) {
 
 } // namespace
 
-IncapacityRecord IncapacityRecordFromRow(const Row& row) {
+IncapacityRowReader::IncapacityRowReader(const RowValues& columns) : at_(columns, kColumns) {
+}
+
+IncapacityRecord IncapacityRowReader::operator()(const RowValues& row) const {
+    const MappedRow v(at_, row);
     IncapacityRecord r;
-    r.key = KeyOf(row);
-    r.taj = Text(row, "taj");
-    r.nev = Text(row, "nev");
-    r.nem = Code(row, "nem", domain::kSexes);
-    r.szul_ev = Text(row, "szul_dat").substr(0, 4);
-    r.bizt_jogv_tip = Code(row, "bizt_jogv_tip", domain::kRelationshipTypes);
-    r.feor_kod = Text(row, "feor_kod");
-    r.ker_kat = Code(row, "ker_kat", domain::kCategories);
-    r.ker_kezd = Date(row, "ker_kezd");
-    r.ker_veg = Date(row, "ker_veg");
-    r.betegszab = Count(row, "betegszab");
-    r.hatvan = Count(row, "hatvan");
-    r.hetven = Count(row, "hetven");
-    r.korhazi = Count(row, "korhazi");
-    r.baleseti = Count(row, "baleseti");
-    r.szamf_ossz = Number(row, "szamf_ossz");
-    r.akt_passz = Code(row, "akt_passz", domain::kActivities);
-    r.passz_nap = Count(row, "passz_nap");
+    r.key = {v.textAsInt(C("ev")), v.textAsInt(C("negyed")), int(v.integer(C("sorszam")))};
+    r.taj = v.text(C("taj"));
+    r.nev = v.text(C("nev"));
+    r.nem = Code(v, C("nem"), domain::kSexes);
+    r.szul_ev = v.text(C("szul_dat")).substr(0, 4);
+    r.bizt_jogv_tip = Code(v, C("bizt_jogv_tip"), domain::kRelationshipTypes);
+    r.feor_kod = v.text(C("feor_kod"));
+    r.ker_kat = Code(v, C("ker_kat"), domain::kCategories);
+    r.ker_kezd = DateTextOf(v.text(C("ker_kezd")));
+    r.ker_veg = DateTextOf(v.text(C("ker_veg")));
+    r.betegszab = Count(v, C("betegszab"));
+    r.hatvan = Count(v, C("hatvan"));
+    r.hetven = Count(v, C("hetven"));
+    r.korhazi = Count(v, C("korhazi"));
+    r.baleseti = Count(v, C("baleseti"));
+    r.szamf_ossz = Number(v, C("szamf_ossz"));
+    r.akt_passz = Code(v, C("akt_passz"), domain::kActivities);
+    r.passz_nap = Count(v, C("passz_nap"));
     if (r.passz_nap == 0)
         r.passz_nap.reset();
-    r.tap_jel = Code(row, "tap_jel", domain::kSickPayCharacters);
-    r.gy_taj = Text(row, "gy_taj");
-    r.gy_szul_dat = Date(row, "gy_szul_dat");
-    r.ell_tip = Text(row, "ell_tip");
-    r.egyeb_jogv = Text(row, "egyeb_jogv");
+    r.tap_jel = Code(v, C("tap_jel"), domain::kSickPayCharacters);
+    r.gy_taj = v.text(C("gy_taj"));
+    r.gy_szul_dat = DateTextOf(v.text(C("gy_szul_dat")));
+    r.ell_tip = v.text(C("ell_tip"));
+    r.egyeb_jogv = v.text(C("egyeb_jogv"));
     // NULL stays blank: a base that was never stored cannot be read.
-    r.tap_alap = DailyBaseTextOf(row, QStringLiteral("tap_alap"), std::string());
-    r.tp_osszeg = Number(row, "tp_osszeg");
+    r.tap_alap = v.isNull(C("tap_alap")) ? std::string() : DailyBaseTextOf(v.text(C("tap_alap")));
+    r.tp_osszeg = Number(v, C("tp_osszeg"));
     return r;
+}
+
+IncapacityRecord IncapacityRecordFromRow(const Row& row) {
+    const RecordValues values(row);
+    return IncapacityRowReader(values)(values);
 }
 
 QVariantMap IncapacityColumns(const IncapacityRecord& r) {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "domain/incapacity/IncapacityRecord.h"
-#include "store/Rows.h"
+#include "store/RowValues.h"
 
 #include <QVariantMap>
 
@@ -16,6 +16,16 @@ class Database;
 // data, `akt_passz` or `tap_jel` "0") as no choice; the birth year as the first four characters
 // of `szul_dat`; a `passz_nap` of 0 or NULL as an empty field; NULL as an empty field.
 domain::IncapacityRecord IncapacityRecordFromRow(const Row& row);
+
+// The same for many rows of one query, the columns looked up once.
+class IncapacityRowReader {
+public:
+    explicit IncapacityRowReader(const RowValues& columns);
+    domain::IncapacityRecord operator()(const RowValues& row) const;
+
+private:
+    ColumnPositions at_;
+};
 
 // Every column of the record's row but `floppy`: codes as texts ("0" for no activity or sick-pay
 // character), the birth year as January 1, empty texts and dates that cannot be read as NULL,

@@ -17,15 +17,24 @@ std::string TextOf(const Row& row, const QString& column) {
 }
 
 std::string DateTextOf(const Row& row, const QString& column) {
-    const QString iso = row.value(column).toString().left(10);
-    return domain::DateText(domain::ReadDate(ToStdString(QString(iso).replace(u'-', u'.'))));
+    return DateTextOf(ToStdString(row.value(column).toString()));
+}
+
+std::string DateTextOf(std::string_view stored) {
+    // A date is ten ASCII characters: cut at ten bytes, anything else is no date either way.
+    std::string date(stored.substr(0, 10));
+    std::replace(date.begin(), date.end(), '-', '.');
+    return domain::DateText(domain::ReadDate(date));
 }
 
 std::string DailyBaseTextOf(const Row& row, const QString& column, const std::string& ifNull) {
     const QVariant stored = row.value(column);
     if (stored.isNull())
         return ifNull;
-    std::string text = ToStdString(stored.toString());
+    return DailyBaseTextOf(ToStdString(stored.toString()));
+}
+
+std::string DailyBaseTextOf(std::string text) {
     std::replace(text.begin(), text.end(), '.', ',');
     return text;
 }

@@ -21,8 +21,10 @@ class Database;
 std::string TextOf(const Row& row, const QString& column);
 // A stored date as the field shows it ("yyyy.mm.dd"); NULL or no date gives the empty field.
 std::string DateTextOf(const Row& row, const QString& column);
+std::string DateTextOf(std::string_view stored); // NULL read as ""
 // A stored daily base ("  1425.00") as the field shows it ("  1425,00"); NULL gives `ifNull`.
 std::string DailyBaseTextOf(const Row& row, const QString& column, const std::string& ifNull);
+std::string DailyBaseTextOf(std::string stored); // not NULL
 
 // The date of a field text, for a date column; nothing when the text holds no date.
 std::optional<QDate> DateOf(std::string_view text);

@@ -145,6 +145,16 @@ constexpr UniqueKey kUniqueKeys[] = {
     {"gyed_tetelek", "pk_idx_gtetel", kCaseKey},
 };
 
+constexpr const char* kTaj[] = {"taj"};
+constexpr const char* kFeorCode[] = {"FEOR"};
+
+constexpr LookupIndex kLookupIndexes[] = {
+    {"tetelek", "taj_idx_tetel", kTaj},
+    {"tgyes_tetelek", "taj_idx_ttetel", kTaj},
+    {"gyed_tetelek", "taj_idx_gtetel", kTaj},
+    {"FEOR", "feor_idx", kFeorCode},
+};
+
 // What a report file can carry: printable ASCII and the signs and letters of Windows-1250 (a GLOB
 // character class).
 const QString kWindows1250 = QStringLiteral(
@@ -289,13 +299,28 @@ std::span<const UniqueKey> UniqueKeys() {
     return kUniqueKeys;
 }
 
+// `create`: the statement up to the index's name.
+QString IndexSql(const QString& create, const char* index, const char* table,
+                 std::span<const char* const> columns) {
+    QStringList quoted;
+    for (const char* c : columns)
+        quoted << QuoteIdentifier(QString::fromLatin1(c));
+    return QStringLiteral("%1 %2 ON %3 (%4)")
+        .arg(create, QuoteIdentifier(QString::fromLatin1(index)),
+             QuoteIdentifier(QString::fromLatin1(table)), quoted.join(QLatin1String(", ")));
+}
+
 QString CreateUniqueKeySql(const UniqueKey& key) {
-    QStringList columns;
-    for (const char* c : key.columns)
-        columns << QuoteIdentifier(QString::fromLatin1(c));
-    return QStringLiteral("CREATE UNIQUE INDEX %1 ON %2 (%3)")
-        .arg(QuoteIdentifier(QString::fromLatin1(key.index)),
-             QuoteIdentifier(QString::fromLatin1(key.table)), columns.join(QLatin1String(", ")));
+    return IndexSql(QStringLiteral("CREATE UNIQUE INDEX"), key.index, key.table, key.columns);
+}
+
+std::span<const LookupIndex> LookupIndexes() {
+    return kLookupIndexes;
+}
+
+QString CreateLookupIndexSql(const LookupIndex& index) {
+    return IndexSql(QStringLiteral("CREATE INDEX IF NOT EXISTS"), index.index, index.table,
+                    index.columns);
 }
 
 QString CreateTableSql(const TableDef& table) {

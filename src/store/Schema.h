@@ -45,6 +45,15 @@ struct UniqueKey {
     std::span<const char* const> columns;
 };
 
+// An index the entry forms' look-ups need (a person's records by TAJ, a FEOR name by its code),
+// so that they never read a whole table: a new database has them all, the start-up upgrade adds
+// the ones an older database lacks.
+struct LookupIndex {
+    const char* table;
+    const char* index;
+    std::span<const char* const> columns;
+};
+
 // Every table of the data store, with its columns in physical order.
 std::span<const TableDef> Tables();
 // The table of that name (names compare case-insensitively, as SQLite does), or nullptr.
@@ -67,5 +76,9 @@ QStringList CreateViewStatements();
 // tgyes_tetelek, tetelek, gyed_tetelek.
 std::span<const UniqueKey> UniqueKeys();
 QString CreateUniqueKeySql(const UniqueKey& key);
+
+std::span<const LookupIndex> LookupIndexes();
+// Creates the index unless the database has one of that name.
+QString CreateLookupIndexSql(const LookupIndex& index);
 
 } // namespace dornave::store

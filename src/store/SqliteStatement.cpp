@@ -62,4 +62,32 @@ void SqliteStatement::run() {
     check(code);
 }
 
+bool SqliteStatement::next() {
+    const int code = sqlite3_step(statement_);
+    check(code);
+    return code == SQLITE_ROW;
+}
+
+int SqliteStatement::columnCount() const {
+    return sqlite3_column_count(statement_);
+}
+
+QString SqliteStatement::columnName(int position) const {
+    return QString::fromUtf8(sqlite3_column_name(statement_, position));
+}
+
+bool SqliteStatement::isNull(int position) const {
+    return sqlite3_column_type(statement_, position) == SQLITE_NULL;
+}
+
+std::string SqliteStatement::text(int position) const {
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement_, position));
+    return text ? std::string(text, std::size_t(sqlite3_column_bytes(statement_, position)))
+                : std::string();
+}
+
+std::int64_t SqliteStatement::integer(int position) const {
+    return sqlite3_column_int64(statement_, position);
+}
+
 } // namespace dornave::store

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "store/RowValues.h"
+
 #include <QString>
 
 #include <cstdint>
@@ -20,9 +22,10 @@ sqlite3* SqliteHandle(const QSqlDatabase& connection);
 
 // One statement prepared on the engine itself and run many times, its values bound as UTF-8
 // text and integers straight from the program's own values: the path of bulk writes, where
-// Qt's per-value conversions would cost more than the writing. Runs in whatever transaction the
+// Qt's per-value conversions would cost more than the writing. A select's rows are read in place
+// the same way, one at a time: the path of bulk reads. Runs in whatever transaction the
 // connection is in. Every failure is a StoreError.
-class SqliteStatement {
+class SqliteStatement final : public RowValues {
 public:
     SqliteStatement(const Database& db, const QString& sql);
     ~SqliteStatement();
@@ -36,6 +39,16 @@ public:
     void bind(int parameter, std::int64_t value);
     void bindNull(int parameter);
     void run(); // executes and clears the values for the next row
+
+    // A select's next row; false after the last one. A read that stops early is a StoreError,
+    // never a shorter result.
+    bool next();
+    // The current row of a select.
+    int columnCount() const override;
+    QString columnName(int position) const override;
+    bool isNull(int position) const override;
+    std::string text(int position) const override;
+    std::int64_t integer(int position) const override;
 
 private:
     void check(int code) const;

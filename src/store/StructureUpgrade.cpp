@@ -52,4 +52,21 @@ QList<Upgrade> StructureUpgrade::applyAll() {
     return changed;
 }
 
+bool StructureUpgrade::addLookupIndexes() {
+    QList<const LookupIndex*> missing;
+    for (const LookupIndex& index : LookupIndexes())
+        if (db_.scalar(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'index' AND "
+                                      "name = ? COLLATE NOCASE"),
+                       {QString::fromLatin1(index.index)})
+                .toInt() == 0)
+            missing << &index;
+    if (missing.isEmpty())
+        return false;
+    Transaction transaction(db_);
+    for (const LookupIndex* index : missing)
+        db_.exec(CreateLookupIndexSql(*index));
+    transaction.commit();
+    return true;
+}
+
 } // namespace dornave::store

@@ -25,6 +25,9 @@ public:
     // changed the structure.
     QList<Upgrade> applyAll();
 
+    // Adds the look-up indexes the database lacks, in one transaction; true when it added one.
+    bool addLookupIndexes();
+
 private:
     Database& db_;
 };

@@ -68,6 +68,7 @@ void MainActivation::steps() {
 
 void MainActivation::upgrade() {
     store::StructureUpgrade upgrade(db_);
+    upgrade.addLookupIndexes(); // silent: it changes no data
     if (upgrade.missing().isEmpty())
         return;
     store::MakeBackup(db_, QStringLiteral("strukturavaltas"));

@@ -126,7 +126,7 @@ void AppWindows::openEntry(CaseKind kind) {
     bool opened = false;
     ReportStoreErrors(menu_.get(), [&] {
         const auto period = OpenPeriodForEntry(db_, kind, menu_.get(), [&] {
-            showSetup(CaseKind::Incapacity);
+            showSetup(kind);
             opened = true;
         });
         if (period && entryForms_[kind]) {

@@ -43,7 +43,7 @@ public:
     // The item opens its window modally; the activation steps follow.
     void connectItem(Tfmenu::Item item, std::function<void()> openWindow);
     // A kind's "Felvitel": the open period is prepared first, then the form opens with it. The
-    // incapacity item opens the set-up window while its log is empty, form or no form.
+    // kind whose log is empty gets its set-up window instead (the incapacity item form or no form).
     void connectEntryForm(domain::CaseKind kind, std::function<void(const EntryPeriod&)> openForm);
     // The monthly items open their window only once the master data has a registration number.
     void connectMonthlyItem(Tfmenu::Item item, std::function<void()> openWindow);

@@ -7,6 +7,7 @@
 #include "ui/app/ProgramLocale.h"
 #include "ui/app/Screenshot.h"
 #include "ui/app/Splash.h"
+#include "ui/common/ProgramConventions.h"
 #include "ui/common/QtTranslation.h"
 
 #include <QApplication>
@@ -18,6 +19,7 @@ namespace dornave::ui {
 
 int RunProgram(QApplication& app) {
     InstallQtTranslation(app);
+    InstallProgramConventions();
     QApplication::setApplicationName(QStringLiteral("DORNAVE"));
     ApplyProgramDateFormat();
     // The main menu's "Kilépés" ends the program, not the last message box closed before it.

@@ -104,6 +104,8 @@ TStart::TStart(store::Database& db, std::function<void()> showMasterData, QWidge
     auto* rules = new FieldExitRules(this);
     rules->setRule(ev_, [this] { return evRule(); });
     rules->addExit(kilepes_);
+    // An earlier year is only warned about: a clerk in January sets up last year's quarter.
+    rules->addActingAfterRefusal(rogzit_);
 
     auto* navigator = new EnterNavigator(this);
     navigator->setOrder({ev_, nev_, sorsz_, rogzit_});

@@ -3,10 +3,10 @@
 #include "store/StoreSettings.h"
 #include "store/TakeOverRun.h"
 #include "ui/app/ConversionWindow.h"
+#include "ui/common/FileDialogs.h"
 #include "ui/common/MessageBox.h"
 
 #include <QDir>
-#include <QFileDialog>
 
 #include <memory>
 
@@ -47,10 +47,10 @@ private:
 } // namespace
 
 QString ChooseOlderDatabase(QWidget* parent) {
-    return QFileDialog::getOpenFileName(parent, QStringLiteral("Kereső ablak"), QDir::currentPath(),
-                                        QStringLiteral("BREMIX V6 (stat6b.mdb);;"
-                                                       "DORNAVE V7 (stat7.mdb);;"
-                                                       "DORNAVE SQLite (*.db)"));
+    return ChooseFileToOpen(parent, QStringLiteral("Kereső ablak"), QDir::currentPath(),
+                            QStringLiteral("BREMIX V6 (stat6b.mdb);;"
+                                           "DORNAVE V7 (stat7.mdb);;"
+                                           "DORNAVE SQLite (*.db)"));
 }
 
 TakeOverFlow::TakeOverFlow(store::Database& db, std::function<void()> showMasterData,

@@ -168,6 +168,12 @@ void Tfmenu::showSplash() {
 }
 
 void Tfmenu::closeEvent(QCloseEvent* event) {
+    // Without caption buttons the program is left by "Kilépés" alone, not by a close that the
+    // window manager offers anyway (a key, a task bar).
+    if (event->spontaneous()) {
+        event->ignore();
+        return;
+    }
     event->accept();
     emit closed();
 }

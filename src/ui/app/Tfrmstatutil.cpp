@@ -5,11 +5,11 @@
 #include "store/OlderDatabase.h"
 #include "store/StoreError.h"
 #include "store/StoreSettings.h"
+#include "ui/common/FileDialogs.h"
 #include "ui/common/MessageBox.h"
 #include "ui/common/Naming.h"
 
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -51,9 +51,8 @@ QString TableOf(const StatusButton& b) {
 
 // The open dialog of both paths, with the filter of the one asked for preselected.
 QString ChooseFile(QWidget* parent, QString filter) {
-    return QFileDialog::getOpenFileName(parent, QStringLiteral("Kereső ablak"), QString(),
-                                        kDatabaseFilter + QStringLiteral(";;") + kReferenceFilter,
-                                        &filter);
+    return ChooseFileToOpen(parent, QStringLiteral("Kereső ablak"), QString(),
+                            kDatabaseFilter + QStringLiteral(";;") + kReferenceFilter, filter);
 }
 
 QLabel* Bold(const QString& text, QWidget* parent) {

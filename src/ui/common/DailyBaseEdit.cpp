@@ -11,7 +11,7 @@ const QLatin1Char Point('.');
 
 } // namespace
 
-DailyBaseEdit::DailyBaseEdit(QWidget* parent) : QLineEdit(Zero, parent) {
+DailyBaseEdit::DailyBaseEdit(QWidget* parent) : FittedEdit(Zero, parent) {
     setMaxLength(9);
     setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 }

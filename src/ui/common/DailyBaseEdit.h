@@ -1,8 +1,7 @@
 #pragma once
 
 #include "domain/common/Money.h"
-
-#include <QLineEdit>
+#include "ui/common/FittedEdit.h"
 
 #include <optional>
 
@@ -11,7 +10,7 @@ namespace dornave::ui {
 // A daily base in forints: two decimals after a decimal comma, right-aligned in nine characters
 // ("     0,00"). Only digits, one comma and backspace can be typed, and nothing while the caret
 // stands after a comma that two decimals already follow.
-class DailyBaseEdit : public QLineEdit {
+class DailyBaseEdit : public FittedEdit {
     Q_OBJECT
 
 public:

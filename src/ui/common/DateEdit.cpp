@@ -19,7 +19,7 @@ DateRead ReadDateField(const QString& text) {
                          static_cast<int>(static_cast<unsigned>(date.day())))};
 }
 
-DateEdit::DateEdit(QWidget* parent) : QLineEdit(parent) {
+DateEdit::DateEdit(QWidget* parent) : FittedEdit(parent) {
     setInputMask(QStringLiteral("9999.99.99;_"));
 }
 

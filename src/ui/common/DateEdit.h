@@ -2,9 +2,9 @@
 
 #include "domain/common/DateText.h"
 #include "store/QtText.h"
+#include "ui/common/FittedEdit.h"
 
 #include <QDate>
-#include <QLineEdit>
 
 namespace dornave::ui {
 
@@ -19,7 +19,7 @@ struct DateRead {
 DateRead ReadDateField(const QString& text);
 
 // The masked date editor: "____.__.__" on screen, "    .  .  " as text when empty.
-class DateEdit : public QLineEdit {
+class DateEdit : public FittedEdit {
     Q_OBJECT
 
 public:

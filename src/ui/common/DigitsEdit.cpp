@@ -4,7 +4,7 @@
 
 namespace dornave::ui {
 
-DigitsEdit::DigitsEdit(QWidget* parent) : QLineEdit(parent) {
+DigitsEdit::DigitsEdit(QWidget* parent) : FittedEdit(parent) {
     setDigitRange('0', '9');
 }
 

@@ -1,12 +1,12 @@
 #pragma once
 
-#include <QLineEdit>
+#include "ui/common/FittedEdit.h"
 
 namespace dornave::ui {
 
 // A field into which only digits (by default 0 to 9) can be typed or pasted; backspace works as
 // ever. Its length is QLineEdit::maxLength.
-class DigitsEdit : public QLineEdit {
+class DigitsEdit : public FittedEdit {
     Q_OBJECT
 
 public:

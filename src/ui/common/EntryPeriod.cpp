@@ -22,7 +22,9 @@ std::optional<EntryPeriod> OpenPeriodForEntry(store::Database& db, domain::CaseK
                                               QWidget* parent,
                                               const std::function<void()>& openSetup) {
     store::PeriodLogRepository log(db, kind);
-    if (kind == domain::CaseKind::Incapacity && log.rowCount() == 0) {
+    // A log without any row has no period to follow on from: the program ended during its
+    // set-up, or before it.
+    if (log.rowCount() == 0) {
         openSetup();
         return std::nullopt;
     }

@@ -34,8 +34,8 @@ struct EntryPeriod {
 // employer's registration number.
 EntryPeriod StoredRecordHeader(store::Database& db, const domain::RecordKey& key);
 
-// Makes sure the kind's log has an open period and reads the form's header. An empty incapacity
-// log opens the set-up window through `openSetup` instead. Nothing after a message (no open
+// Makes sure the kind's log has an open period and reads the form's header. An empty log opens
+// the kind's set-up window through `openSetup` instead. Nothing after a message (no open
 // period, no master data), or after the set-up window.
 std::optional<EntryPeriod> OpenPeriodForEntry(store::Database& db, domain::CaseKind kind,
                                               QWidget* parent,

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QMouseEvent>
 #include <QScopedValueRollback>
+#include <QTimer>
 #include <QWidget>
 
 namespace dornave::ui {
@@ -24,6 +25,10 @@ void FieldExitRules::addExit(QWidget* control) {
 
 void FieldExitRules::addExitFor(QWidget* field, QWidget* control) {
     fieldExits_.insert(field, control);
+}
+
+void FieldExitRules::addActingAfterRefusal(QAbstractButton* button) {
+    actingButtons_.insert(button);
 }
 
 void FieldExitRules::onFocusChanged(QWidget* old, QWidget* now) {
@@ -46,9 +51,14 @@ void FieldExitRules::onFocusChanged(QWidget* old, QWidget* now) {
 }
 
 bool FieldExitRules::eventFilter(QObject* watched, QEvent* event) {
-    return (event->type() == QEvent::MouseButtonPress ||
-            event->type() == QEvent::MouseButtonDblClick) &&
-           QApplication::focusWidget() != watched;
+    if ((event->type() != QEvent::MouseButtonPress &&
+         event->type() != QEvent::MouseButtonDblClick) ||
+        QApplication::focusWidget() == watched)
+        return false;
+    // The press itself went to the message box's loop; its release is lost.
+    if (event->type() == QEvent::MouseButtonPress && actingButtons_.contains(watched))
+        QTimer::singleShot(0, static_cast<QAbstractButton*>(watched), &QAbstractButton::click);
+    return true;
 }
 
 } // namespace dornave::ui

@@ -6,6 +6,7 @@
 
 #include <functional>
 
+class QAbstractButton;
 class QWidget;
 
 namespace dornave::ui {
@@ -29,6 +30,9 @@ public:
     void setRule(QWidget* field, Rule rule);
     void addExit(QWidget* control);
     void addExitFor(QWidget* field, QWidget* control);
+    // A click on this button still acts after the field it came from was refused (and the
+    // refusal's message shown), while the focus stays on that field.
+    void addActingAfterRefusal(QAbstractButton* button);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -40,6 +44,7 @@ private:
     QSet<QWidget*> exits_;
     QMultiHash<QWidget*, QWidget*> fieldExits_;
     QSet<QObject*> guardedButtons_;
+    QSet<QObject*> actingButtons_;
     bool running_ = false;
 };
 

@@ -21,4 +21,11 @@ inline bool IsGridMovingKey(int key) {
     }
 }
 
+// A read-only grid ignores typing; the moving keys, and the keys that leave the grid (Tab) or
+// close its window (Escape), still work.
+inline bool IsGridIgnoredKey(int key) {
+    return !IsGridMovingKey(key) && key != Qt::Key_Tab && key != Qt::Key_Backtab &&
+           key != Qt::Key_Escape;
+}
+
 } // namespace dornave::ui

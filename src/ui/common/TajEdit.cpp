@@ -12,7 +12,7 @@ const QLatin1Char Blank(' ');
 
 } // namespace
 
-TajEdit::TajEdit(QWidget* parent) : QLineEdit(parent) {
+TajEdit::TajEdit(QWidget* parent) : FittedEdit(parent) {
     setInputMask(QStringLiteral("999-999-999;_"));
 }
 

@@ -1,11 +1,11 @@
 #pragma once
 
-#include <QLineEdit>
+#include "ui/common/FittedEdit.h"
 
 namespace dornave::ui {
 
 // The TAJ number: nine digits shown in groups of three ("123-456-788", blanks as "_").
-class TajEdit : public QLineEdit {
+class TajEdit : public FittedEdit {
     Q_OBJECT
 
 public:

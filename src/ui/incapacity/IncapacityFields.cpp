@@ -165,8 +165,11 @@ QWidget* IncapacityFields::buildBasicPage() {
 
     b11 = DateField(page);
     b12 = DateField(page);
-    Row(grid, b11, "b11", QStringLiteral("KERESŐKÉPTELENSÉG IDEJE:"), b12);
-    Name(b12, QStringLiteral("b12"), QStringLiteral("KERESŐKÉPTELENSÉG IDEJE:"));
+    const QString ideje = QStringLiteral("KERESŐKÉPTELENSÉG IDEJE:");
+    Row(grid, b11, "b11", ideje, b12);
+    // One label for both: a reader tells the two dates apart by their names.
+    b11->setAccessibleName(ideje + QStringLiteral(" kezdete"));
+    Name(b12, QStringLiteral("b12"), ideje + QStringLiteral(" vége"));
 
     b13 = Digits(page, 2);
     Row(grid, b13, "b13", QStringLiteral("BETEGSZABADSÁG:"));

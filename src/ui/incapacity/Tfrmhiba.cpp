@@ -52,11 +52,6 @@ const GridColumn kColumns[] = {
     {"tp_osszeg", "Táppénz összeg"},
 };
 
-// Only paging and moving keys reach the grid.
-bool IsMovingKey(int key) {
-    return IsGridMovingKey(key) || key == Qt::Key_Tab || key == Qt::Key_Backtab;
-}
-
 QString Shown(const QVariant& value, bool date) {
     const QString text = value.toString();
     return date ? QString(text).replace(u'-', u'.') : text;
@@ -111,7 +106,7 @@ void Tfrmhiba::showEvent(QShowEvent* event) {
 bool Tfrmhiba::eventFilter(QObject* watched, QEvent* event) {
     if (watched != grid_ || event->type() != QEvent::KeyPress)
         return false;
-    return !IsMovingKey(static_cast<QKeyEvent*>(event)->key());
+    return IsGridIgnoredKey(static_cast<QKeyEvent*>(event)->key());
 }
 
 void Tfrmhiba::scan() {

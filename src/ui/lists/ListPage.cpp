@@ -257,11 +257,8 @@ void ListPage::showRecord() {
 
 bool ListPage::eventFilter(QObject* watched, QEvent* event) {
     // Typing does nothing in the grid; the keys that leave it or close the window still do.
-    if (watched == grid_ && event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        return !IsGridMovingKey(key) && key != Qt::Key_Tab && key != Qt::Key_Backtab &&
-               key != Qt::Key_Escape;
-    }
+    if (watched == grid_ && event->type() == QEvent::KeyPress)
+        return IsGridIgnoredKey(static_cast<QKeyEvent*>(event)->key());
     // Leaving an empty field unticks its box; a message box or menu taking the focus is no
     // leaving.
     if (event->type() == QEvent::FocusOut) {

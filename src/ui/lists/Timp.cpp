@@ -2,12 +2,12 @@
 
 #include "store/DosImport.h"
 #include "store/StoreError.h"
+#include "ui/common/FileDialogs.h"
 #include "ui/common/MessageBox.h"
 #include "ui/common/Naming.h"
 
 #include <QApplication>
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -18,8 +18,8 @@
 namespace dornave::ui {
 
 QString ChooseDosExport(QWidget* parent) {
-    return QFileDialog::getOpenFileName(parent, QStringLiteral("Importálás"), QDir::currentPath(),
-                                        QStringLiteral("Import fájl (zart_ceg.txt)"));
+    return ChooseFileToOpen(parent, QStringLiteral("Importálás"), QDir::currentPath(),
+                            QStringLiteral("Import fájl (zart_ceg.txt)"));
 }
 
 Timp::Timp(store::Database& db, QWidget* parent)

@@ -2,6 +2,7 @@
 
 #include "domain/report/Layout.h"
 #include "print/RunCoverLetters.h"
+#include "ui/common/FileDialogs.h"
 #include "ui/common/MessageBox.h"
 #include "ui/common/Naming.h"
 #include "ui/print/PrintPreview.h"
@@ -12,7 +13,6 @@
 #include <QComboBox>
 #include <QDateTime>
 #include <QDir>
-#include <QFileDialog>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -55,7 +55,7 @@ private:
 };
 
 QString ChooseFolder(QWidget* parent) {
-    return QFileDialog::getExistingDirectory(parent, QStringLiteral("Mappa választása"));
+    return ChooseExistingFolder(parent, QStringLiteral("Mappa választása"));
 }
 
 } // namespace

@@ -168,6 +168,35 @@ TEST_F(StartupTest, LeavingTheIncapacitySetUpKeepsTheCaseGroupsClosed) {
         << "with a filled log the item opens the entry form";
 }
 
+// The program ended during the set-up: the childcare logs are still empty.
+TEST_F(StartupTest, FelvitelOfAKindWithAnEmptyLogOffersItsSetUp) {
+    addMasterData();
+    log(CaseKind::Incapacity).AppendPeriod("2023", 1, 0);
+    const struct {
+        CaseKind kind;
+        Item item;
+        const char* subtitle;
+    } cases[] = {{CaseKind::Csed, Item::CsedFelvitel, "(CSED ESETEK)"},
+                 {CaseKind::Gyed, Item::GyedFelvitel, "(GYED ESETEK)"}};
+    for (const auto& c : cases) {
+        QList<ui::EntryPeriod> periods;
+        windows.connectEntryForm(c.kind, [&](const ui::EntryPeriod& p) { periods << p; });
+        modals.expect<TStart>([&c](TStart& w) {
+            EXPECT_EQ(Child<QLabel>(w, "tipus")->text(), c.subtitle);
+            SetUpFirstQuarter(w);
+        });
+        menu.itemButton(c.item)->click();
+        EXPECT_TRUE(periods.isEmpty()) << "the set-up window alone, as for the incapacity item";
+        EXPECT_EQ(log(c.kind).rows(), (QList<PeriodLogRow>{{ThisYear().toStdString(), 1, 0, 0}}));
+
+        menu.itemButton(c.item)->click();
+        ASSERT_EQ(periods.size(), 1);
+        EXPECT_EQ(periods[0].ev, ThisYear());
+        EXPECT_EQ(periods[0].nextSerial, 1);
+    }
+    EXPECT_TRUE(shownTexts().isEmpty()) << "no dead end at the master data";
+}
+
 TEST_F(StartupTest, OldStructureIsUpgradedOnceWithItsMessagesAfterABackup) {
     inUse();
     WithoutUpgrade(db, store::Upgrade::Alter2020);

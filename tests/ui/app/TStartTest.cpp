@@ -101,6 +101,7 @@ TEST_F(TStartTest, YearBeforeThisOneIsRefusedOnLeavingButRogzitStillWritesIt) {
     addMasterData();
     const QString lastYear = QString::number(QDate::currentDate().year() - 1);
     boxes.answer(MessageBox::Answer::Ok);
+    boxes.answer(MessageBox::Answer::Ok);
     setUp(CaseKind::Incapacity, [&](TStart& w) {
         ASSERT_TRUE(Activate(&w));
         QLineEdit* ev = Child(w, "ev");
@@ -109,9 +110,12 @@ TEST_F(TStartTest, YearBeforeThisOneIsRefusedOnLeavingButRogzitStillWritesIt) {
         ASSERT_TRUE(Activate(&w));
         EXPECT_EQ(Focused(), ev);
         Fill(w, lastYear, 2, "7");
-        Button(w, "rogzit")->click();
+        // The click leaves the year, which warns again and keeps the focus; the click still
+        // stores.
+        QTest::mouseClick(Button(w, "rogzit"), Qt::LeftButton);
+        EXPECT_TRUE(QTest::qWaitFor([&w] { return !w.isVisible(); }));
     });
-    EXPECT_EQ(shownTexts(), QStringList{"HIBA|Az évszám nem lehet kisebb az adott évnél"});
+    EXPECT_EQ(shownTexts(), QStringList(2, "HIBA|Az évszám nem lehet kisebb az adott évnél"));
     EXPECT_EQ(rows(CaseKind::Incapacity), (QList<PeriodLogRow>{{lastYear.toStdString(), 2, 7, 0}}));
 }
 

@@ -4,9 +4,11 @@
 #include "ui/support/UiTest.h"
 
 #include <QAbstractButton>
+#include <QCloseEvent>
 #include <QLabel>
 #include <QLayout>
 #include <QSignalSpy>
+#include <QSpontaneKeyEvent>
 
 using namespace dornave::ui;
 using namespace dornave::ui::test;
@@ -172,9 +174,38 @@ TEST_F(TfmenuTest, KapcsolatAndKilepes) {
     EXPECT_EQ(shownTexts(), QStringList{"Információ|" + Tfmenu::ContactText});
 
     QSignalSpy closed(&menu, &Tfmenu::closed);
+    for (Qt::WindowType button : {Qt::WindowCloseButtonHint, Qt::WindowMinimizeButtonHint,
+                                  Qt::WindowMaximizeButtonHint, Qt::WindowSystemMenuHint})
+        EXPECT_FALSE(menu.windowFlags().testFlag(button)) << "no caption buttons";
+    EXPECT_TRUE(menu.windowFlags().testFlag(Qt::CustomizeWindowHint));
+    QCloseEvent fromTheWindowManager;
+    QSpontaneKeyEvent::setSpontaneous(&fromTheWindowManager);
+    qApp->notify(&menu, &fromTheWindowManager);
+    EXPECT_FALSE(fromTheWindowManager.isAccepted());
+    EXPECT_EQ(closed.count(), 0);
+
     named("nbgKilepes")->click();
     EXPECT_EQ(closed.count(), 1);
     EXPECT_FALSE(menu.isVisible());
+}
+
+// Enter on the focused item acts as a click: an item, a group header, the "Kilépés" command.
+TEST_F(TfmenuTest, EnterActivatesTheFocusedItem) {
+    boxes.answer(MessageBox::Answer::Ok);
+    named("nbKapcsolat")->setFocus();
+    PressEnter(Focused());
+    EXPECT_EQ(shownTexts(), QStringList{"Információ|" + Tfmenu::ContactText});
+    ASSERT_TRUE(Activate(&menu));
+
+    menu.setCaseGroupsAvailable(true);
+    named("nbgListak")->setFocus();
+    PressEnter(Focused());
+    EXPECT_TRUE(menu.isExpanded(Group::Listak));
+
+    QSignalSpy closed(&menu, &Tfmenu::closed);
+    named("nbgKilepes")->setFocus();
+    PressEnter(Focused());
+    EXPECT_EQ(closed.count(), 1);
 }
 
 } // namespace

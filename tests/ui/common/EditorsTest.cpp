@@ -4,8 +4,10 @@
 #include "ui/common/DateEdit.h"
 #include "ui/common/DigitsEdit.h"
 #include "ui/common/TajEdit.h"
+#include "ui/support/ReadableFields.h"
 
 #include <QClipboard>
+#include <QHBoxLayout>
 
 using namespace dornave::ui;
 using namespace dornave::ui::test;
@@ -192,6 +194,33 @@ TEST(DigitsEdit, RangeLimitsTheDigits) {
     EXPECT_EQ(edit.text(), QString());
     Type(&edit, QStringLiteral("3"));
     EXPECT_EQ(edit.text(), QStringLiteral("3"));
+}
+
+// Squeezed as far as its layout lets it, a form still shows each masked or bounded field whole;
+// a field squeezed below its content, as the childcare form's right-hand column was, is found.
+TEST(FittedEdit, KeepsRoomForItsContentWhenSqueezed) {
+    QWidget window;
+    window.setObjectName(QStringLiteral("form"));
+    auto* row = new QHBoxLayout(&window);
+    auto* plain = new QLineEdit(&window);
+    plain->setObjectName(QStringLiteral("plain"));
+    plain->setMaxLength(9);
+    plain->setFixedWidth(28);
+    auto* amount = new DigitsEdit(&window);
+    amount->setMaxLength(9);
+    amount->setText(QStringLiteral("123456789"));
+    auto* base = new DailyBaseEdit(&window);
+    base->setText(QStringLiteral("  4900,00"));
+    auto* date = new DateEdit(&window);
+    date->setText(QStringLiteral("2023.10.18"));
+    const QList<QLineEdit*> fields{plain, amount, base, date, new TajEdit(&window)};
+    for (QLineEdit* field : fields)
+        row->addWidget(field);
+    window.resize(1, 1);
+    window.show();
+    EXPECT_EQ(NarrowFields(window), QStringList{QStringLiteral("form/plain (): %1 < %2 px")
+                                                    .arg(plain->width())
+                                                    .arg(NeededWidth(*plain))});
 }
 
 } // namespace

@@ -29,11 +29,15 @@ protected:
     store::Database db{"entry-period-test"};
 };
 
-TEST_F(EntryPeriodTest, EmptyIncapacityLogOpensTheSetUpInstead) {
+TEST_F(EntryPeriodTest, EmptyLogOpensTheSetUpInstead) {
     addMasterData();
-    int setups = 0;
-    EXPECT_FALSE(ui::OpenPeriodForEntry(db, CaseKind::Incapacity, nullptr, [&] { ++setups; }));
-    EXPECT_EQ(setups, 1);
+    for (CaseKind kind : domain::kAllCaseKinds) {
+        int setups = 0;
+        EXPECT_FALSE(ui::OpenPeriodForEntry(db, kind, nullptr, [&] { ++setups; }));
+        EXPECT_EQ(setups, 1);
+        EXPECT_EQ(store::PeriodLogRepository(db, kind).rowCount(), 0) << "nothing made up";
+    }
+    EXPECT_TRUE(shownTexts().isEmpty());
 }
 
 TEST_F(EntryPeriodTest, ReadsTheOpenPeriodAndTheNextSerial) {

@@ -13,6 +13,7 @@
 #include "ui/incapacity/IncapacityWindows.h"
 #include "ui/incapacity/Tfeorok.h"
 
+#include <QAccessible>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -380,6 +381,21 @@ TEST_F(TbevitelTest, FeorWindowClosedWithoutChoiceKeepsTheField) {
     EXPECT_EQ(focusedAfterBoxes(), f.b9);
     EXPECT_EQ(f.b9->text(), "9999");
     EXPECT_TRUE(f.feorName->text().isEmpty());
+}
+
+// A reader hears each field by its label, whatever is chosen in it.
+TEST_F(TbevitelTest, FieldsKeepTheirLabelsAsNames) {
+    Choose(f.b6, 2);
+    ASSERT_EQ(f.b6->currentText(), "2. Nő");
+    QAccessibleInterface* nem = QAccessible::queryAccessibleInterface(f.b6);
+    ASSERT_TRUE(nem);
+    EXPECT_EQ(nem->text(QAccessible::Name), "Nem");
+    EXPECT_EQ(nem->text(QAccessible::Value), "2. Nő");
+    EXPECT_EQ(nem->role(), QAccessible::ComboBox);
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(f.b11)->text(QAccessible::Name),
+              "KERESŐKÉPTELENSÉG IDEJE: kezdete");
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(f.b12)->text(QAccessible::Name),
+              "KERESŐKÉPTELENSÉG IDEJE: vége");
 }
 
 TEST_F(TbevitelTest, CategoryEnablesItsFields) {

@@ -101,4 +101,18 @@ TEST_F(TfrmhibaTest, CountIsKeptWhenTheWindowCloses) {
     EXPECT_TRUE(closed);
 }
 
+TEST_F(TfrmhibaTest, TabLeavesTheGridAndEscapeClosesTheWindow) {
+    storeFaulty2003();
+    Tfrmhiba window(db);
+    window.show();
+    ASSERT_TRUE(Activate(&window));
+    window.grid()->setFocus();
+    QTest::keyClick(window.grid(), Qt::Key_Tab);
+    EXPECT_EQ(Focused(), window.modositas());
+    QTest::keyClick(Focused(), Qt::Key_Backtab);
+    EXPECT_EQ(Focused(), window.grid());
+    QTest::keyClick(window.grid(), Qt::Key_Escape);
+    EXPECT_FALSE(window.isVisible());
+}
+
 } // namespace

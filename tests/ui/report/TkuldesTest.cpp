@@ -152,6 +152,18 @@ TEST_F(TkuldesTest, StartWithoutAPeriodKeepsTheWindowOpen) {
     EXPECT_TRUE(QDir(dir.filePath("dest")).isEmpty());
 }
 
+TEST_F(TkuldesTest, EnterPressesTheFocusedButton) {
+    auto* indit = child<QPushButton>("Button1");
+    indit->setFocus();
+    boxes.answer(MessageBox::Answer::Ok);
+    ui::test::PressEnter(indit);
+    EXPECT_EQ(shownTexts(), QStringList{"Információ|Válasszon időszakot!"});
+    ASSERT_TRUE(ui::test::Activate(window.get()));
+    child<QPushButton>("Button2")->setFocus();
+    ui::test::PressEnter(child<QPushButton>("Button2"));
+    EXPECT_FALSE(window->isVisible());
+}
+
 TEST_F(TkuldesTest, CompletedQuarterlyRunClosesTheWindowAndResetsTheChoices) {
     AddThirdQuarter(db);
     chooseFolder(dir.filePath("dest"));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/common/MessageBoxScript.h"
+#include "ui/common/ProgramConventions.h"
 
 #include <QApplication>
 #include <QTest>
@@ -13,6 +14,9 @@ namespace dornave::ui::test {
 // is closed, and an answer queued but never asked for fails it too.
 class UiTest : public ::testing::Test {
 protected:
+    // The windows behave as in the program.
+    UiTest() { InstallProgramConventions(); }
+
     void TearDown() override {
         EXPECT_EQ(boxes.pendingAnswers(), 0) << "answers queued for boxes that never came";
     }

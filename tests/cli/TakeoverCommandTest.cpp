@@ -1,4 +1,5 @@
 #include "store/Database.h"
+#include "store/RunLock.h"
 #include "support/CliRun.h"
 #include "support/TestData.h"
 
@@ -156,6 +157,19 @@ TEST_F(TakeoverCommand, ADamagedFileIsRefusedInHungarianOnly) {
         EXPECT_EQ(run.err, QString());
         EXPECT_EQ(count("tetelek"), 0);
     }
+}
+
+// A take-over beside a report run would have the run send a quarter it never saw whole.
+TEST_F(TakeoverCommand, IsRefusedWhileAReportRunIsOnTheDatabase) {
+    create();
+    store::Database db("takeover-command-lock");
+    db.open(dir.filePath("stat7.db"), password);
+    const store::RunLock running(db);
+    const Outcome run = takeover({JetFixture("stat6b.mdb")});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.out, "HIBA: Az adatbázison most egy másik jelentéskészítés vagy adatátvétel "
+                       "fut. Várja meg, amíg befejeződik, és indítsa újra!\n");
+    EXPECT_EQ(count("tetelek"), 0);
 }
 
 TEST_F(TakeoverCommand, AFileWithAnotherPasswordIsRefused) {

@@ -1,3 +1,4 @@
+#include "cli/CaseArgs.h"
 #include "cli/CaseChecks.h"
 #include "cli/CheckMonthly.h"
 #include "cli/CliDatabase.h"
@@ -8,8 +9,6 @@
 #include "store/RowValues.h"
 #include "store/StoreError.h"
 
-#include <QRegularExpression>
-
 #include <algorithm>
 #include <optional>
 
@@ -18,19 +17,6 @@ namespace dornave::cli {
 namespace {
 
 using domain::CaseKind;
-
-// The key of one case record on the command line.
-const char* const kCaseKey = "ÉV NEGYEDÉV SORSZÁM";
-
-std::optional<domain::RecordKey> ParseKey(const QStringList& args) {
-    static const QRegularExpression year(QStringLiteral("^\\d{4}$"));
-    static const QRegularExpression quarter(QStringLiteral("^[1-4]$"));
-    static const QRegularExpression serial(QStringLiteral("^\\d{1,9}$"));
-    if (args.size() != 3 || !year.match(args[0]).hasMatch() || !quarter.match(args[1]).hasMatch() ||
-        !serial.match(args[2]).hasMatch())
-        return std::nullopt;
-    return domain::RecordKey{args[0].toInt(), args[1].toInt(), args[2].toInt()};
-}
 
 const char* const kKeyColumns[] = {"ev", "negyed", "sorszam"};
 

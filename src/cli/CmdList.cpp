@@ -1,3 +1,4 @@
+#include "cli/CaseArgs.h"
 #include "cli/CliDatabase.h"
 #include "cli/Commands.h"
 #include "cli/JsonText.h"
@@ -23,15 +24,6 @@ const QCommandLineOption kTaj(QStringLiteral("taj"), QStringLiteral("TAJ szám."
 const QCommandLineOption kYear(QStringLiteral("year"), QStringLiteral("Év."), QStringLiteral("ÉV"));
 const QCommandLineOption kQuarter(QStringLiteral("quarter"), QStringLiteral("Negyedév."),
                                   QStringLiteral("NEGYEDÉV"));
-
-std::optional<CaseKind> KindNamed(const QString& name) {
-    for (const auto& [kind, text] :
-         {std::pair{CaseKind::Incapacity, "incapacity"}, std::pair{CaseKind::Csed, "csed"},
-          std::pair{CaseKind::Gyed, "gyed"}})
-        if (name == QLatin1String(text))
-            return kind;
-    return std::nullopt;
-}
 
 // The options given, each at most once, as the list window's ticked conditions.
 std::optional<ListFilter> FilterOf(const CliContext& ctx) {
@@ -60,7 +52,7 @@ JsonObject RowJson(const store::Row& row) {
 // window's order, with the period of their correction entry (k_ev, k_nev).
 int RunList(CliContext& ctx) {
     const std::optional<CaseKind> kind =
-        ctx.args.size() == 1 ? KindNamed(ctx.args.first()) : std::nullopt;
+        ctx.args.size() == 1 ? CaseKindNamed(ctx.args.first()) : std::nullopt;
     const std::optional<ListFilter> filter = FilterOf(ctx);
     if (!kind || !filter)
         return ctx.usage();

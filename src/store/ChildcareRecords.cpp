@@ -2,6 +2,7 @@
 
 #include "domain/childcare/CalculationModeExit.h"
 #include "domain/childcare/CaseDates.h"
+#include "domain/childcare/ChildcareCodes.h"
 #include "domain/childcare/DailyBases.h"
 #include "domain/childcare/RecordCheck.h"
 #include "domain/common/DateText.h"
@@ -104,11 +105,11 @@ ChildcareRecord ChildcareRowReader::operator()(const RowValues& row) const {
     rec.taj = v.text(C("taj"));
     rec.nev = v.text(C("nev"));
     rec.szul_dat = date(C("szul_dat"));
-    rec.nem = v.text(C("Nem"));
-    bool isCode = false;
-    const int code = v.textAsInt(C("bizt_jogv_tip"), &isCode);
-    if (isCode)
-        rec.bizt_jogv_tip = code;
+    // Codes without an item of the form's lists open as no choice, as the form shows them.
+    const auto nem = ListCodeOf(v.text(C("Nem")), domain::kSexes);
+    rec.nem = nem ? std::to_string(*nem) : std::string();
+    rec.bizt_jogv_tip =
+        ListCodeOf(v.text(C("bizt_jogv_tip")), domain::childcare::kChildcareRelationshipTypes);
     rec.jogvisz = v.text(C("jogvisz"));
     rec.gyeszul = date(C("gyeszul"));
     rec.fk = date(C("fk"));

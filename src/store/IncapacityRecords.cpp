@@ -45,14 +45,7 @@ std::optional<int> Count(const MappedRow& v, int column) {
 }
 
 std::optional<int> Code(const MappedRow& v, int column, std::span<const CodeEntry> list) {
-    const auto code = domain::ParseDigits(v.text(column));
-    if (!code)
-        return std::nullopt;
-    const auto found =
-        std::find_if(list.begin(), list.end(), [&](const CodeEntry& e) { return e.code == *code; });
-    if (found == list.end())
-        return std::nullopt;
-    return found->code;
+    return ListCodeOf(v.text(column), list);
 }
 
 QVariant CodeText(const std::optional<int>& code) {

@@ -16,6 +16,17 @@ std::string TextOf(const Row& row, const QString& column) {
     return ToStdString(row.value(column).toString());
 }
 
+std::optional<int> ListCodeOf(std::string_view text, std::span<const domain::CodeEntry> list) {
+    const auto code = domain::ParseDigits(text);
+    if (!code)
+        return std::nullopt;
+    const auto found = std::find_if(list.begin(), list.end(),
+                                    [&](const domain::CodeEntry& e) { return e.code == *code; });
+    if (found == list.end())
+        return std::nullopt;
+    return found->code;
+}
+
 std::string DateTextOf(const Row& row, const QString& column) {
     return DateTextOf(ToStdString(row.value(column).toString()));
 }

@@ -2,12 +2,14 @@
 
 #include "domain/common/CaseKind.h"
 #include "domain/common/CaseRecord.h"
+#include "domain/incapacity/IncapacityCodes.h"
 #include "store/Rows.h"
 
 #include <QDate>
 #include <QVariantMap>
 
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -19,6 +21,9 @@ class Database;
 
 // A column's text; NULL gives "".
 std::string TextOf(const Row& row, const QString& column);
+// A stored list code as the form's list shows it: a code without an item of `list` (a sex "3",
+// a relationship "0" or "7") is no choice, so that the record check reports it as missing.
+std::optional<int> ListCodeOf(std::string_view text, std::span<const domain::CodeEntry> list);
 // A stored date as the field shows it ("yyyy.mm.dd"); NULL or no date gives the empty field.
 std::string DateTextOf(const Row& row, const QString& column);
 std::string DateTextOf(std::string_view stored); // NULL read as ""

@@ -124,7 +124,8 @@ TEST_F(Cli, EveryCommandAndTheProgramAnswerHelpAndTheProgramItsVersion) {
     EXPECT_TRUE(
         program.out.startsWith("Használat: dornave-cli [--db FÁJL] PARANCS [ARGUMENTUMOK]\n"))
         << program.out.toStdString();
-    const QStringList commands{"amounts", "check", "info", "init", "report", "takeover"};
+    const QStringList commands{"amounts", "check",  "correct", "delete",  "info",
+                               "init",    "report", "search",  "takeover"};
     for (const QString& command : commands) {
         SCOPED_TRACE(command.toStdString());
         EXPECT_TRUE(program.out.contains("\n  " + command + " ")) << program.out.toStdString();
@@ -149,8 +150,9 @@ TEST_F(Cli, EveryCommandAndTheProgramAnswerHelpAndTheProgramItsVersion) {
 
 TEST_F(Cli, WrongUsageNamesTheCommandsUsage) {
     const QString programUsage = "Használat: dornave-cli [--db FÁJL] PARANCS [ARGUMENTUMOK]\n"
-                                 "Parancsok: amounts backups check import-dos index info init "
-                                 "list print refresh report restore takeover\n";
+                                 "Parancsok: amounts backups check correct delete import-dos "
+                                 "index info init list print refresh report restore search "
+                                 "takeover\n";
     const struct {
         QStringList args;
         QString usage;

@@ -1,6 +1,7 @@
 #include "files/ReportRunFixture.h"
 
 #include "domain/report/ReportFiles.h"
+#include "store/Corrections.h"
 
 using namespace dornave;
 using namespace dornave::files;
@@ -317,6 +318,14 @@ TEST_F(ReportRunTest, ClosingTheFourthQuarterOpensTheNextYear) {
     AddCase(db, CaseKind::Incapacity, With(With(IncapacityRow(), "negyed", "4"), "sorszam", 57));
     AddPeriod(db, CaseKind::Csed, "2023", 4, 0, 1);
     AddPeriod(db, CaseKind::Gyed, "2023", 4, 0, 1);
+    // A record reported two quarters back, corrected while the fourth quarter is open: the
+    // quarter's file withdraws it.
+    AddCase(db, CaseKind::Incapacity, With(With(IncapacityRow(), "negyed", "2"), "sorszam", 40));
+    db.exec("UPDATE tetelek SET floppy = '1' WHERE sorszam = 40");
+    const store::SearchResult found =
+        store::SearchRecord(db, CaseKind::Incapacity, {"2023", "2", "40"});
+    ASSERT_EQ(found.action, domain::correction::Action::Correction);
+    ASSERT_EQ(store::MakeCorrectionEntry(db, CaseKind::Incapacity, found.key), std::nullopt);
     ui.answers = {false};
 
     const ReportRunResult result = Run(ReportType::Quarterly, 2023, 4);
@@ -324,6 +333,10 @@ TEST_F(ReportRunTest, ClosingTheFourthQuarterOpensTheNextYear) {
     EXPECT_TRUE(result.everyKindCompleted);
     EXPECT_EQ(PeriodLog(db, CaseKind::Incapacity), QStringList({"2023/4/57/1", "2024/1/0/0"}));
     EXPECT_EQ(destFiles().size(), 4); // three monthly files of December and the incapacity file
+    EXPECT_EQ(Read(destFile("ZW2304" + kNyilv + ".txt")),
+              FileOf({kPrefix + "4" + "00057" + kIncapacityTail + "5" + kIncapacityDays,
+                      kPrefix + "2" + "00040" + kIncapacityTail + "7" + kIncapacityDays}));
+    EXPECT_EQ(Column(db, "SELECT k_floppy FROM korrekcio"), QStringList{"1"});
 }
 
 // A year after the newest layouts (the current one in 2026) writes its files in those layouts.

@@ -1,5 +1,7 @@
 #include "store/ChildcareRecords.h"
 
+#include "domain/childcare/RecordCheck.h"
+
 #include "StoreTestSupport.h"
 #include "store/CaseRepository.h"
 #include "store/PeriodLogRepository.h"
@@ -80,8 +82,9 @@ TEST_F(ChildcareRecordsTest, StoredRowsLoadAsTheFormOpensThemForModification) {
     EXPECT_EQ(loaded.extra, "2");
     EXPECT_EQ(loaded.munkavk, "2022.02.01");
     EXPECT_EQ(loaded.napok, 0); // no end of payment
-    // Mode "4": the limits that leaving the calculation-mode field sets.
-    EXPECT_EQ(loaded.mode4, (domain::childcare::Mode4Limits{2152000, 0, 0}));
+    // Mode "4": the limits that leaving the calculation-mode field sets, of the report year while
+    // the payment runs.
+    EXPECT_EQ(loaded.mode4, (domain::childcare::Mode4Limits{1546667, 0, 0}));
 
     // Rewritten in place from a changed record; the log stays.
     ChildcareRecord changed = loaded;
@@ -94,6 +97,43 @@ TEST_F(ChildcareRecordsTest, StoredRowsLoadAsTheFormOpensThemForModification) {
     EXPECT_EQ(updated.value("floppy").toString(), "0");
     EXPECT_EQ(ChildcareRecordFromRow(updated, ChildcareKind::Gyed).napok, 245);
     EXPECT_EQ(logSerial(), 7);
+}
+
+TEST_F(ChildcareRecordsTest, CodesWithoutListItemLoadAsNoChoiceAndFailTheCheck) {
+    const char* const nemMissing = "A \"NEM\" nincs kitöltve";
+    const char* const jogvMissing = "A biztosítási jogviszony nincs kitöltve!";
+    struct Case {
+        const char* nem;
+        const char* jogv;
+        std::string loadedNem;
+        std::optional<int> loadedJogv;
+    };
+    const Case cases[] = {
+        {"2", "9", "2", 9},
+        {"3", "9", "", 9},
+        {"0", "0", "", std::nullopt},
+        {"1", "7", "1", std::nullopt},
+        {"2", "10", "2", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.nem) + "/" + c.jogv);
+        CaseRepository(db, CaseKind::Gyed).remove({2023, 4, 7});
+        QVariantMap values = ChildcareColumns(Gyed());
+        values.insert("nem", c.nem);
+        values.insert("bizt_jogv_tip", c.jogv);
+        values.insert("floppy", "0");
+        CaseRepository(db, CaseKind::Gyed).append(values);
+        const ChildcareRecord loaded =
+            ChildcareRecords(db, ChildcareKind::Gyed).find({2023, 4, 7}).value();
+        EXPECT_EQ(loaded.nem, c.loadedNem);
+        EXPECT_EQ(loaded.bizt_jogv_tip, c.loadedJogv);
+        const auto lines = domain::childcare::CheckChildcareRecord(loaded).lines;
+        const auto has = [&lines](const char* line) {
+            return std::find(lines.begin(), lines.end(), line) != lines.end();
+        };
+        EXPECT_EQ(has(nemMissing), c.loadedNem.empty());
+        EXPECT_EQ(has(jogvMissing), !c.loadedJogv);
+    }
 }
 
 TEST_F(ChildcareRecordsTest, FailedAppendLeavesTableAndLogAsTheyWere) {

@@ -19,7 +19,10 @@ Mode4Limits CalculationModeLimits(const ChildcareRecord& rec) {
     const std::optional<Date> start = ReadDate(rec.fk);
     if (rec.jovtip != "4" || !start)
         return rec.mode4;
-    return Mode4LimitsFor(static_cast<int>(start->year()), rec.mode4);
+    // Only the years the payment covers: up to its end, or while it runs up to the report year.
+    const std::optional<Date> end = ReadDate(rec.fv);
+    const int endYear = end ? static_cast<int>(end->year()) : rec.key.ev;
+    return Mode4LimitsFor(static_cast<int>(start->year()), endYear, rec.mode4);
 }
 
 CalculationModeOutcome LeaveCalculationMode(const ChildcareRecord& rec) {

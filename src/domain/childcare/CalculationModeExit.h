@@ -9,8 +9,8 @@
 namespace dornave::domain::childcare {
 
 // The mode-"4" limits in force once the calculation-mode field is left with the record's mode:
-// set anew for mode "4" from the year of the start of payment, otherwise (or when the start cannot
-// be read) those in force.
+// set anew for mode "4" over the years of the payment (up to its end, or to the report year while
+// it has none), otherwise (or when the start cannot be read) those in force.
 Mode4Limits CalculationModeLimits(const ChildcareRecord& rec);
 
 // Leaving the calculation-mode field (`etip`): the refusal or acceptance of the mode, what it

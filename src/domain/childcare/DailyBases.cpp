@@ -59,10 +59,11 @@ bool DailyBaseFilled(std::string_view text) {
     return DailyBaseValue(text) != Filler{0};
 }
 
-Mode4Limits Mode4LimitsFor(int startYear, Mode4Limits inForce) {
+Mode4Limits Mode4LimitsFor(int startYear, int endYear, Mode4Limits inForce) {
     Mode4Limits limits = inForce;
     int k = 1;
-    for (int y = startYear; y <= std::max(startYear, kLastTableYear); ++y, ++k) {
+    const int lastYear = std::max(startYear, std::min(endYear, kLastTableYear));
+    for (int y = startYear; y <= lastYear; ++y, ++k) {
         const Filler value = DoubleDailyValue(y).RoundedToFiller();
         if (y <= 2012) {
             if (k == 1)

@@ -29,9 +29,10 @@ std::optional<Filler> DailyBaseValue(std::string_view text);
 // Neither blank nor zero: the field holds a base.
 bool DailyBaseFilled(std::string_view text);
 
-// Leaving the calculation-mode field with mode "4": the limits of the years from the start of
-// payment up to the last table year, starting from those in force.
-Mode4Limits Mode4LimitsFor(int startYear, Mode4Limits inForce = {});
+// Leaving the calculation-mode field with mode "4": the limits of the years of the payment, from
+// the start year up to `endYear` but never past the last table year (a start after it counts as
+// that one year), starting from those in force.
+Mode4Limits Mode4LimitsFor(int startYear, int endYear, Mode4Limits inForce = {});
 
 // Leaving the calculation-mode field: the refusal that ends the field's rule, if any.
 std::optional<std::string_view> CalculationModeRefusal(const ChildcareRecord& rec);

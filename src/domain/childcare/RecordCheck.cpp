@@ -154,6 +154,10 @@ void CheckCsedPaymentDays(const ChildcareRecord& rec, Findings& findings) {
 
 } // namespace
 
+bool SexFieldEnabled(ChildcareKind kind, int reportYear) {
+    return !(kind == ChildcareKind::Csed && reportYear < 2009);
+}
+
 RecordCheckResult CheckChildcareRecord(const ChildcareRecord& rec) {
     Findings findings;
     const bool csed = rec.kind == ChildcareKind::Csed;
@@ -178,7 +182,8 @@ RecordCheckResult CheckChildcareRecord(const ChildcareRecord& rec) {
     if (rec.bizt_jogv_tip == 5 && start > "2012.12.31")
         findings.Fail("A biztosítási jogviszony értéke nem lehet \"5\"-ös 2012. december 31. után!",
                       {"cbjogvtip"});
-    if (Trim(rec.nem).empty())
+    // A field the form disables can never be filled.
+    if (Trim(rec.nem).empty() && SexFieldEnabled(rec.kind, rec.key.ev))
         findings.Fail("A \"NEM\" nincs kitöltve", {"cbnem"});
     if (csed && rec.nem == "1" && start < "2012.01.01")
         findings.Fail("A \"NEM\" mező 2012.01.01-től veheti csak fel az \"1\"-es értéket",

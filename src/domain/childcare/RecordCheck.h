@@ -16,6 +16,9 @@ struct RecordCheckResult {
     bool storable() const { return !faulty; }
 };
 
+// The sex field is disabled for CSED records of report years before 2009.
+bool SexFieldEnabled(ChildcareKind kind, int reportYear);
+
 // The full check before a record is stored ("Rögzít"), every rule in its order.
 RecordCheckResult CheckChildcareRecord(const ChildcareRecord& rec);
 

@@ -13,6 +13,7 @@
 #include "ui/childcare/ChildcareEntry.h"
 #include "ui/common/EntryPeriod.h"
 #include "ui/common/MessageBox.h"
+#include "ui/correction/Tmod_form.h"
 #include "ui/incapacity/IncapacityWindows.h"
 #include "ui/lists/Timp.h"
 #include "ui/lists/Tlistazo.h"
@@ -70,6 +71,10 @@ AppWindows::AppWindows(store::Database& db)
     connectItem(Item::HaviNyomtatvany, [this] { PrintMonthlyForm(db_, menu_.get()); });
     connectItem(Item::HaviLetszam, [this] { ShowHeadcountComparison(db_, menu_.get()); });
     connectItem(Item::Kimutatas, [this] { listWindow().browse(); });
+    for (const auto& [item, kind] : {std::pair{Item::KeresoModositas, CaseKind::Incapacity},
+                                     std::pair{Item::CsedModositas, CaseKind::Csed},
+                                     std::pair{Item::GyedModositas, CaseKind::Gyed}})
+        connectItem(item, [this, kind = kind] { showModification(kind); });
     connectImportWindow([this] { Timp(db_, menu_.get()).exec(); });
     connectItem(Item::Segedtablak, [this] { OpenMaintenance(db_, menu_.get()); });
     connectItem(Item::Visszatoltes, [this] { OpenRestore(db_, menu_.get()); });
@@ -188,6 +193,13 @@ Tlistazo& AppWindows::listWindow() {
     if (!lists_)
         lists_ = new Tlistazo(db_, menu_.get());
     return *lists_;
+}
+
+void AppWindows::showModification(CaseKind kind) {
+    if (!modification_)
+        modification_ = new Tmod_form(
+            db_, [this](CaseKind picked) { return listWindow().pick(picked); }, menu_.get());
+    modification_->ShowFor(kind);
 }
 
 void AppWindows::showSetup(CaseKind kind) {

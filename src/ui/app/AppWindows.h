@@ -20,6 +20,7 @@ struct EntryPeriod;
 class TStart;
 class Tlistazo;
 class Tm_bevit;
+class Tmod_form;
 
 // The program's windows around the main menu: it owns them (each made on its first use and
 // kept for the run), gives the menu items their actions and runs the main window's activation
@@ -57,6 +58,9 @@ public:
     void showSetup(domain::CaseKind kind);
     // The list window, kept for the run with the filters of its pages.
     Tlistazo& listWindow();
+    // "Módosítás / Korrekció" of a kind: the modification form with the kind preset; its
+    // "Kereső ablak >>" picks in the list window.
+    void showModification(domain::CaseKind kind);
 
 private:
     void openModal(const std::function<void()>& openWindow);
@@ -70,6 +74,7 @@ private:
     TStart* start_ = nullptr;
     Tm_bevit* masterData_ = nullptr;
     Tlistazo* lists_ = nullptr;
+    Tmod_form* modification_ = nullptr;
 };
 
 } // namespace dornave::ui

@@ -27,8 +27,8 @@ void EnterChildcareRecords(store::Database& db, domain::CaseKind kind, const Ent
 bool ModifyChildcareRecord(store::Database& db, domain::CaseKind kind, const domain::RecordKey& key,
                            QWidget* parent);
 
-// "Korrekció": a corrected copy of the stored record as a new record of the open period; true
-// when one was stored (the caller then appends the correction entry).
+// "Korrekció": a corrected copy of the stored record as a new record of the open period, stored
+// together with the record's correction entry; true when they were stored.
 bool CorrectChildcareRecord(store::Database& db, domain::CaseKind kind,
                             const domain::RecordKey& key, const EntryPeriod& open, QWidget* parent);
 

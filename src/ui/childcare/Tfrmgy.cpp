@@ -4,6 +4,7 @@
 #include "domain/childcare/RecordCheck.h"
 #include "store/CaseRepository.h"
 #include "store/ChildcareRecords.h"
+#include "store/Corrections.h"
 #include "store/MasterDataRepository.h"
 #include "store/QtText.h"
 #include "store/StoreError.h"
@@ -193,6 +194,7 @@ bool Tfrmgy::openForCorrection(ChildcareKind kind, const domain::RecordKey& key,
         return false;
     const ChildcareRecord& stored = *found;
     setMode(kind, EntryMode::Correction);
+    withdrawn_ = key;
     // The quarterly amount of a CSED correction is counted up to the corrected record's quarter.
     if (kind == ChildcareKind::Csed)
         corrected_ = stored.key;
@@ -222,7 +224,7 @@ void Tfrmgy::activate() {
     f.setAvailable(f.evto, f.cbvissza->isChecked());
     napok_ = 0;
 
-    f.setAvailable(f.cbnem, !(csed && before2009));
+    f.setAvailable(f.cbnem, domain::childcare::SexFieldEnabled(kind_, key_.ev));
     f.setAvailable(f.megyvd, csed);
     f.setAvailable(f.megytaj, !csed);
     for (QWidget* gyedOnly : {static_cast<QWidget*>(f.extra), static_cast<QWidget*>(f.iker),
@@ -315,6 +317,9 @@ void Tfrmgy::store() {
         store::ChildcareRecords records(db_, kind_);
         if (mode_ == EntryMode::Modification)
             records.update(rec);
+        else if (mode_ == EntryMode::Correction)
+            store::StoreCorrectedRecord(db_, domain::childcare::CaseKindOf(kind_), withdrawn_,
+                                        [&] { records.append(rec); });
         else
             records.append(rec);
     } catch (const store::StoreError&) {

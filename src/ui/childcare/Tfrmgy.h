@@ -104,6 +104,7 @@ private:
     domain::EntryMode mode_ = domain::EntryMode::New;
     domain::RecordKey key_; // the header: the period and the serial shown
     std::optional<domain::RecordKey> corrected_;
+    domain::RecordKey withdrawn_; // the record a correction withdraws
     int napok_ = 0;
     domain::childcare::Mode4Limits mode4_;
     bool stored_ = false;

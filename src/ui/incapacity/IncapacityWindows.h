@@ -23,8 +23,8 @@ void EnterIncapacityRecords(store::Database& db, const EntryPeriod& period, QWid
 // record or the form was left without saving.
 bool ModifyIncapacityRecord(store::Database& db, const domain::RecordKey& key, QWidget* parent);
 
-// A reported record's data in the entry form as a new record of the open period ("KORREKCIÓ");
-// true when the form stored one, after which the caller makes the correction entry.
+// A reported record's data in the entry form as a new record of the open period ("KORREKCIÓ"),
+// stored together with the record's correction entry; true when they were stored.
 bool CorrectIncapacityRecord(store::Database& db, const domain::RecordKey& key,
                              const EntryPeriod& open, QWidget* parent);
 

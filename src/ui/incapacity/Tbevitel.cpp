@@ -1,6 +1,7 @@
 #include "ui/incapacity/Tbevitel.h"
 
 #include "domain/incapacity/IncapacityCheck.h"
+#include "store/Corrections.h"
 #include "store/IncapacityRecords.h"
 #include "store/QtText.h"
 #include "store/ReferenceRepository.h"
@@ -87,6 +88,7 @@ void Tbevitel::openForCorrection(const EntryPeriod& openPeriod,
                                  const domain::IncapacityRecord& record) {
     prepare(domain::EntryMode::Correction, openPeriod);
     setWindowTitle(QStringLiteral("KORREKCIÓ"));
+    withdrawn_ = record.key;
     LoadRecordIntoForm(record);
 }
 
@@ -208,10 +210,14 @@ void Tbevitel::storeRecord() {
     if (!checkRecord(record))
         return;
     try {
+        store::IncapacityRecords records(db_);
         if (mode_ == domain::EntryMode::Modification)
-            store::IncapacityRecords(db_).update(record);
+            records.update(record);
+        else if (mode_ == domain::EntryMode::Correction)
+            store::StoreCorrectedRecord(db_, domain::CaseKind::Incapacity, withdrawn_,
+                                        [&] { records.append(record); });
         else
-            store::IncapacityRecords(db_).append(record);
+            records.append(record);
     } catch (const store::StoreError&) {
         MessageBox::inform(this, MessageBox::Caption::Informacio,
                            QStringLiteral("Az adatok rögzítése sikertelen!"));

@@ -31,7 +31,8 @@ public:
     void openForNewEntry(const EntryPeriod& period);
     // `header` names the record's own period and serial.
     void openForModification(const EntryPeriod& header, const domain::IncapacityRecord& record);
-    // `openPeriod` names the open period and its next serial.
+    // `openPeriod` names the open period and its next serial; storing makes the correction entry
+    // of `record` with the new record, both or neither.
     void openForCorrection(const EntryPeriod& openPeriod, const domain::IncapacityRecord& record);
 
     // Whether a record was stored or saved since the form was opened.
@@ -64,6 +65,7 @@ private:
     QLabel* sorszam_;
     domain::EntryMode mode_ = domain::EntryMode::New;
     EntryPeriod header_;
+    domain::RecordKey withdrawn_; // the record a correction withdraws
     bool stored_ = false;
 };
 

@@ -23,7 +23,8 @@ ChildcareRecord Leaving(ChildcareKind kind, const char* mode, const char* start,
     return rec;
 }
 
-const Mode4Limits kLastYearLimits{2152000, 0, 0}; // 2 × the minimum wage of 2026 / 30
+// A payment from 2012 still running in the report year 2023 ends on that year's value.
+const Mode4Limits kReportYearLimits{1546667, 0, 0}; // 2 × the minimum wage of 2023 / 30
 
 } // namespace
 
@@ -128,13 +129,33 @@ TEST(CalculationModeExit, Mode4SetsItsLimits) {
     ChildcareRecord old = Leaving(ChildcareKind::Gyed, "4", "2012.01.01", "2010.04.30");
     const CalculationModeOutcome out = LeaveCalculationMode(old);
     EXPECT_FALSE(out.field.refused());
-    EXPECT_EQ(out.mode4, kLastYearLimits);
+    EXPECT_EQ(out.mode4, kReportYearLimits);
     EXPECT_EQ(out.enapi23Enabled, true);
     EXPECT_EQ(out.focus, Focus::Enapi);
-    EXPECT_EQ(CalculationModeLimits(old), kLastYearLimits);
+    EXPECT_EQ(CalculationModeLimits(old), kReportYearLimits);
 
     ChildcareRecord young = Leaving(ChildcareKind::Gyed, "4", "2012.01.01", "2010.05.01");
     EXPECT_EQ(LeaveCalculationMode(young).enapi23Enabled, false);
+
+    // The payment's years end with its end, or with the report year while it runs.
+    struct Case {
+        const char* start;
+        const char* end;
+        int reportYear;
+        Mode4Limits limits;
+    };
+    const Case cases[] = {
+        {"2011.03.01", "2012.02.29", 2012, {520000, 620000, 0}},
+        {"2011.03.01", "    .  .  ", 2011, {520000, 0, 0}},
+        {"2011.03.01", "    .  .  ", 2012, {520000, 620000, 0}},
+        {"2016.03.01", "2017.02.28", 2023, {850000, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        ChildcareRecord rec = Leaving(ChildcareKind::Gyed, "4", c.start, "2010.04.30");
+        rec.fv = c.end;
+        rec.key.ev = c.reportYear;
+        EXPECT_EQ(CalculationModeLimits(rec), c.limits) << c.start << " " << c.end;
+    }
 
     // Another mode keeps the limits in force.
     ChildcareRecord other = Leaving(ChildcareKind::Csed, "1", "2023.01.01");

@@ -1,5 +1,6 @@
 #include "domain/childcare/DailyBases.h"
 #include "domain/childcare/PaymentDays.h"
+#include "domain/common/StatutoryTables.h"
 
 #include <gtest/gtest.h>
 
@@ -54,15 +55,29 @@ TEST(DailyBases, ShownAndStoredForms) {
     EXPECT_TRUE(DailyBaseFilled("     0,01"));
 }
 
-TEST(DailyBases, Mode4LimitsEndOnTheLastTableYear) {
-    // Every start runs through 2013 or later, which keeps only the first value: the double daily
-    // value of the last table year (2 × 322800 / 30), and of later years the same.
-    const Mode4Limits last{2152000, 0, 0};
-    EXPECT_EQ(Mode4LimitsFor(2009), last);
-    EXPECT_EQ(Mode4LimitsFor(2016), last);
-    EXPECT_EQ(Mode4LimitsFor(2023), last);
-    EXPECT_EQ(Mode4LimitsFor(2026, {1, 2, 3}), last);
-    EXPECT_EQ(Mode4LimitsFor(2030, {1, 2, 3}), last);
+TEST(DailyBases, Mode4LimitsCoverTheYearsOfThePayment) {
+    const auto v = [](int year) { return DoubleDailyValue(year).RoundedToFiller(); };
+    const Mode4Limits inForce{1, 2, 3};
+    struct Case {
+        int start, end;
+        Mode4Limits limits;
+    };
+    const Case cases[] = {
+        // Up to 2012 each year of the payment sets its own value.
+        {2010, 2012, {v(2010), v(2011), v(2012)}},
+        {2011, 2011, {v(2011), 2, 3}},
+        {2011, 2012, {v(2011), v(2012), 3}},
+        // From 2013 only the first value, of the payment's last year.
+        {2012, 2014, {v(2014), 0, 0}},
+        {2016, 2016, {v(2016), 0, 0}},
+        // Never past the tables' last year; a start after it counts as that one year.
+        {2023, kLastTableYear + 4, {v(kLastTableYear), 0, 0}},
+        {kLastTableYear + 4, kLastTableYear + 4, {v(kLastTableYear), 0, 0}},
+        // An end before the start: the start year alone.
+        {2012, 2010, {v(2012), 2, 3}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Mode4LimitsFor(c.start, c.end, inForce), c.limits) << c.start << "–" << c.end;
 }
 
 TEST(DailyBases, CalculationModeRefusals) {

@@ -50,6 +50,11 @@ TEST(ChildcareRecordCheck, ValidRecordsPass) {
         EXPECT_EQ(result.green, std::vector<std::string>{"meev"});
         EXPECT_TRUE(result.storable());
     }
+    // EXTRA and IKER are left to their fields' own rules.
+    ChildcareRecord gyed = ValidGyed();
+    gyed.extra.clear();
+    gyed.iker = "9";
+    EXPECT_TRUE(CheckChildcareRecord(gyed).lines.empty());
 }
 
 TEST(ChildcareRecordCheck, ClaimantAgeAndSex) {
@@ -94,6 +99,14 @@ TEST(ChildcareRecordCheck, ClaimantAgeAndSex) {
         {"no sex",
          ValidGyed(),
          [](auto& r) { r.nem.clear(); },
+         {"A \"NEM\" nincs kitöltve"},
+         {"cbnem"}},
+        {"no sex in a CSED record of 2009",
+         ValidCsed(),
+         [](auto& r) {
+             r.nem.clear();
+             r.key.ev = 2009;
+         },
          {"A \"NEM\" nincs kitöltve"},
          {"cbnem"}},
         {"unreadable birth",
@@ -370,6 +383,15 @@ TEST(ChildcareRecordCheck, AmountsBefore2009) {
          {"Rossz a tárgynegyedéves összeg!", quarterly},
          {"ebno"}},
     });
+    // The sex field is disabled for CSED records before 2009: a record without a sex passes.
+    ChildcareRecord noSex = ValidCsed();
+    in2008(63700, 63700, "2008.06.30")(noSex);
+    noSex.nem.clear();
+    EXPECT_TRUE(CheckChildcareRecord(noSex).storable());
+    EXPECT_FALSE(SexFieldEnabled(ChildcareKind::Csed, 2008));
+    EXPECT_TRUE(SexFieldEnabled(ChildcareKind::Csed, 2009));
+    EXPECT_TRUE(SexFieldEnabled(ChildcareKind::Gyed, 2008));
+
     // A case that ended in an earlier year needs no quarterly amount.
     ChildcareRecord late = ValidCsed();
     in2008(0, 60000, "2007.12.31")(late);

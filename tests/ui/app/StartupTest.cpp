@@ -311,7 +311,7 @@ TEST_F(StartupTest, EntryFormsOpenWithTheirPeriodAndTorzsadatWithTheMasterData) 
     QList<ui::EntryPeriod> periods;
     windows.connectEntryForm(CaseKind::Csed, [&](const ui::EntryPeriod& p) { periods << p; });
     EXPECT_TRUE(menu.itemButton(Item::CsedFelvitel)->isEnabled());
-    EXPECT_FALSE(menu.itemButton(Item::CsedModositas)->isEnabled()); // no window yet
+    EXPECT_TRUE(menu.itemButton(Item::CsedModositas)->isEnabled());
     menu.itemButton(Item::CsedFelvitel)->click();
     ASSERT_EQ(periods.size(), 1);
     EXPECT_EQ(periods[0].ev, "2023");

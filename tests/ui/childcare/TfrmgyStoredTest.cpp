@@ -98,6 +98,8 @@ TEST_F(TfrmgyStoredTest, CorrectionStoresANewRecordOfTheOpenPeriod) {
     EXPECT_EQ(stored[1].value("sorszam").toInt(), 1);
     EXPECT_EQ(stored[1].value("gyedfk").toString(), "2010-09-01");
     EXPECT_EQ(logSerial(CaseKind::Gyed), 1);
+    // Stored with the new record: the correction entry of the corrected one.
+    EXPECT_EQ(store::CaseRepository(db, CaseKind::Gyed).qKorr_uj({2012, 4, 1}), 1);
 }
 
 TEST_F(TfrmgyStoredTest, MissingRecordIsNotOpened) {

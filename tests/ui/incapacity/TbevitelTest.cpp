@@ -463,6 +463,8 @@ TEST_F(TbevitelModificationTest, CorrectionIsStoredAsANewRecordOfTheOpenPeriod) 
     EXPECT_EQ(store::IncapacityRecords(db).find({2023, 1, 1}), copy);
     EXPECT_EQ(store::IncapacityRecords(db).find({2022, 3, 12}), reported);
     EXPECT_EQ(store::PeriodLogRepository(db, CaseKind::Incapacity).qEv()->sorszam, 1);
+    // Stored with the new record: the correction entry of the reported one.
+    EXPECT_EQ(store::CaseRepository(db, CaseKind::Incapacity).qKorr_uj({2022, 3, 12}), 1);
 }
 
 TEST_F(TbevitelModificationTest, StoredRecordIsLoadedAsItIs) {

@@ -285,30 +285,31 @@ TEST_F(ReportRunTest, AKindThatStopsLeavesItsQuarterAndTheOthersGoOn) {
          "HIBA|HIBÁS ADAT A JELENTÉSBEN! CSED 2023/3/10000 tétel, sorszam mező (4 karakter): nem "
          "fér el a mezőben (\"10000\")."},
         {"a TAJ of letters",
-         [](store::Database& db, const QDir&) {
-             db.exec("UPDATE tgyes_tetelek SET taj = 'ABCDEFGHI' WHERE negyed = '3'");
+         [](store::Database& database, const QDir&) {
+             database.exec("UPDATE tgyes_tetelek SET taj = 'ABCDEFGHI' WHERE negyed = '3'");
          },
          "HIBA|HIBÁS ADAT A JELENTÉSBEN! CSED 2023/3/42 tétel, taj mező (9 karakter): nem csupa "
          "számjegy (\"ABCDEFGHI\")."},
         {"a daily base of letters",
-         [](store::Database& db, const QDir&) {
-             db.exec("UPDATE tgyes_tetelek SET napalap = 'abcdefghi' WHERE negyed = '3'");
+         [](store::Database& database, const QDir&) {
+             database.exec("UPDATE tgyes_tetelek SET napalap = 'abcdefghi' WHERE negyed = '3'");
          },
          "HIBA|HIBÁS ADAT A JELENTÉSBEN! CSED 2023/3/42 tétel, napalap mező (9 karakter): nem "
          "„dddddd.dd” alakú összeg (\"abcdefghi\")."},
         // as an older database without the checks and keys of a new one can hold them
         {"a record without a serial",
-         [](store::Database& db, const QDir&) {
-             db.exec("PRAGMA ignore_check_constraints = ON");
-             db.exec("UPDATE tgyes_tetelek SET sorszam = NULL WHERE negyed = '3'");
-             db.exec("PRAGMA ignore_check_constraints = OFF");
+         [](store::Database& database, const QDir&) {
+             database.exec("PRAGMA ignore_check_constraints = ON");
+             database.exec("UPDATE tgyes_tetelek SET sorszam = NULL WHERE negyed = '3'");
+             database.exec("PRAGMA ignore_check_constraints = OFF");
          },
          "HIBA|HIBÁS ADAT A JELENTÉSBEN! CSED 2023/3/ tétel, sorszam mező (4 karakter): nincs "
          "értéke."},
         {"a record stored twice",
-         [](store::Database& db, const QDir&) {
-             db.exec("DROP INDEX pk_idx_ttetel");
-             db.exec("INSERT INTO tgyes_tetelek SELECT * FROM tgyes_tetelek WHERE negyed = '3'");
+         [](store::Database& database, const QDir&) {
+             database.exec("DROP INDEX pk_idx_ttetel");
+             database.exec(
+                 "INSERT INTO tgyes_tetelek SELECT * FROM tgyes_tetelek WHERE negyed = '3'");
          },
          "HIBA|HIBÁS ADAT A JELENTÉSBEN! CSED 2023/3/42 tétel, sorszam mező (4 karakter): több "
          "tétel is ezzel a sorszámmal szerepel a negyedévben (\"42\")."},

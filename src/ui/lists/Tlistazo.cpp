@@ -53,7 +53,7 @@ Tlistazo::Tlistazo(store::Database& db, QWidget* parent)
       clock_([] { return QDateTime::currentDateTime(); }) {
     setObjectName(QStringLiteral("Tlistazo"));
     setWindowTitle(QStringLiteral("Listázás / Keresés"));
-    resize(1100, 640);
+    resize(1000, 640);
     auto* heading = new QLabel(QStringLiteral("KERESÉSI FELTÉTELEK"), this);
     heading->setStyleSheet(QStringLiteral("font-weight: bold; font-size: 14pt;"));
     tabs_->setObjectName(QStringLiteral("PageControl1"));

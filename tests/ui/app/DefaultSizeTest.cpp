@@ -100,12 +100,6 @@ TEST_F(DefaultSizeTest, EveryWindowShowsItsFieldsWholeAtItsDefaultSize) {
     for (const char* window :
          {"Tbevitel", "Tfrmgy", "Start", "m_bevit", "Tfrmhiba", "Tfeorok", "frmstatutil"})
         EXPECT_TRUE(sweep.checked.contains(QLatin1String(window))) << window;
-    // Found in windows of other areas, left to their owners; the list only shrinks.
-    const QStringList reported = {
-        "Tlistazo: 1100x640 is larger than the screen",
-    };
-    for (const QString& finding : reported)
-        EXPECT_TRUE(sweep.narrow.removeAll(finding) > 0) << "mended: " << qPrintable(finding);
     EXPECT_EQ(sweep.narrow, QStringList()) << qPrintable(sweep.checked.join(u' '));
 }
 

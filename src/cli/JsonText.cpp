@@ -36,12 +36,12 @@ constexpr std::pair<char16_t, char16_t> kShortEscapes[] = {
 void AppendString(QString& out, const QString& text) {
     out += u'"';
     const qsizetype n = text.size();
+    qsizetype plain = 0; // the first character not yet written
     for (qsizetype i = 0; i < n; ++i) {
         const char16_t c = text[i].unicode();
-        if (c >= 0x20 && c != u'"' && c != u'\\' && !QChar::isSurrogate(c)) {
-            out += QChar(c);
+        if (c >= 0x20 && c != u'"' && c != u'\\' && !QChar::isSurrogate(c))
             continue;
-        }
+        out.append(text.constData() + plain, i - plain);
         const auto* shortEscape = std::find_if(std::begin(kShortEscapes), std::end(kShortEscapes),
                                                [c](const auto& e) { return e.first == c; });
         if (shortEscape != std::end(kShortEscapes)) {
@@ -53,7 +53,9 @@ void AppendString(QString& out, const QString& text) {
         } else { // another control character, or a surrogate outside a pair
             AppendEscape(out, c);
         }
+        plain = i + 1;
     }
+    out.append(text.constData() + plain, n - plain);
     out += u'"';
 }
 
@@ -97,6 +99,8 @@ void AppendValue(QString& out, const QJsonValue& value) {
 void JsonObject::startMember(const QString& key) {
     if (!members_.isEmpty())
         members_ += u',';
+    else
+        members_.reserve(256); // a record's line, without growing it member by member
     AppendString(members_, key);
     members_ += u':';
 }

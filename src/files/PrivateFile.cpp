@@ -41,14 +41,6 @@ bool PrivateFile::open() {
     return true;
 }
 
-QByteArray PrivateFile::readBack() {
-    if (!file_.isOpen() || !file_.flush() || !file_.seek(0))
-        return {};
-    const QByteArray bytes = file_.readAll();
-    file_.seek(file_.size());
-    return bytes;
-}
-
 bool PrivateFile::commit(Replace replace) {
     if (!file_.isOpen())
         return false;
@@ -72,11 +64,6 @@ void PrivateFile::discard() {
     if (!temporary_.isEmpty())
         ::unlink(QFile::encodeName(temporary_).constData());
     temporary_.clear();
-}
-
-bool WritePrivateFile(const QString& path, const QByteArray& bytes, PrivateFile::Replace replace) {
-    PrivateFile file(path);
-    return file.open() && file.device().write(bytes) == bytes.size() && file.commit(replace);
 }
 
 } // namespace dornave::files

@@ -30,8 +30,6 @@ public:
     bool open();
     // The temporary file, open for reading and writing.
     QFile& device() { return file_; }
-    // Its whole content as written so far.
-    QByteArray readBack();
     // Flushes the content to the disk and puts it under the final name. False when that fails,
     // or with Replace::Never when the name is taken; the temporary file is then gone.
     bool commit(Replace replace);
@@ -43,8 +41,5 @@ private:
     QString temporary_;
     QFile file_;
 };
-
-// Writes `bytes` as a PrivateFile at `path`.
-bool WritePrivateFile(const QString& path, const QByteArray& bytes, PrivateFile::Replace replace);
 
 } // namespace dornave::files

@@ -2,6 +2,7 @@
 
 #include "domain/report/ReportFiles.h"
 #include "files/PrivateFile.h"
+#include "files/Windows1250.h"
 
 #include <QDir>
 #include <QFile>
@@ -48,42 +49,23 @@ FileError Refusal(const ReportRecord& record, const QString& text) {
                      QString::fromUtf8(record.FieldAt(static_cast<std::size_t>(at))), shown)};
 }
 
-std::variant<QByteArray, FileError> Encode(const std::vector<ReportRecord>& records) {
-    QByteArray out;
-    for (const ReportRecord& record : records) {
-        // One encoder per record, so that a refusal is laid at the right record.
-        QStringEncoder encoder(kCodec);
-        if (!encoder.isValid())
-            return FileError{FileError::Code::Unmappable, kEncodingMissing.toString()};
-        const QString text = QString::fromStdString(record.text);
-        const QByteArray bytes = encoder.encode(text);
-        const bool control = std::any_of(bytes.begin(), bytes.end(), [](char b) {
-            return IsControl(static_cast<unsigned char>(b));
-        });
-        if (encoder.hasError() || control)
-            return Refusal(record, text);
-        out += bytes;
-        out.append(kRecordEnd.data(), static_cast<qsizetype>(kRecordEnd.size()));
-    }
-    return out;
+// A record in Qt's codec, which names the character that cannot be written.
+std::variant<QByteArray, FileError> EncodeWithCodec(const ReportRecord& record) {
+    QStringEncoder encoder(kCodec);
+    if (!encoder.isValid())
+        return FileError{FileError::Code::Unmappable, kEncodingMissing.toString()};
+    const QString text = QString::fromStdString(record.text);
+    const QByteArray bytes = encoder.encode(text);
+    const bool control = std::any_of(bytes.begin(), bytes.end(), [](char b) {
+        return IsControl(static_cast<unsigned char>(b));
+    });
+    if (encoder.hasError() || control)
+        return Refusal(record, text);
+    return bytes;
 }
 
-// Record count, record lengths and CR LF after each record, nothing else.
-bool MatchesRecords(const QByteArray& bytes, const std::vector<ReportRecord>& records) {
-    qsizetype at = 0;
-    for (const ReportRecord& record : records) {
-        const qsizetype length = record.layout->length;
-        if (at + length + 2 > bytes.size())
-            return false;
-        const QByteArray line = bytes.mid(at, length);
-        if (line.contains('\r') || line.contains('\n'))
-            return false;
-        if (bytes[at + length] != '\r' || bytes[at + length + 1] != '\n')
-            return false;
-        at += length + 2;
-    }
-    return at == bytes.size();
-}
+// A file is written and read back in blocks of this size.
+constexpr qsizetype kBlock = 1 << 20;
 
 // The temporary files of a PrivateFile that a killed run left in `folder`: a report file's name
 // followed by '.' and six letters or digits ("ES22091_0001834215.TXT.NSXxNk").
@@ -114,30 +96,105 @@ bool EnsureMentFolder(const QString& workingDir) {
     return QDir(workingDir).mkpath(QStringLiteral("ment"));
 }
 
-std::optional<FileError> WriteReportFile(const QString& path,
-                                         const std::vector<ReportRecord>& records, bool overwrite,
-                                         const std::function<void()>& beforePlacing) {
-    if (!overwrite && NameTaken(path))
-        return FileError{FileError::Code::Exists, kFileExists.toString()};
-    const auto encoded = Encode(records);
-    if (const auto* error = std::get_if<FileError>(&encoded))
-        return *error;
-    const QByteArray& bytes = std::get<QByteArray>(encoded);
+ReportFileWriter::ReportFileWriter(const QString& path, bool overwrite)
+    : path_(path), overwrite_(overwrite), file_(path) {
+    if (!overwrite && NameTaken(path)) {
+        refused_ = FileError{FileError::Code::Exists, kFileExists.toString()};
+        return;
+    }
     RemoveSaveLeftovers(QFileInfo(path).absolutePath());
-    PrivateFile file(path);
-    if (!file.open() || file.device().write(bytes) != bytes.size())
+    writeFailed_ = !file_.open();
+    block_.reserve(kBlock + 1024);
+}
+
+void ReportFileWriter::append(const ReportRecord& record) {
+    if (refused_)
+        return;
+    if (!AppendWindows1250(record.text, block_)) {
+        auto encoded = EncodeWithCodec(record);
+        if (auto* error = std::get_if<FileError>(&encoded)) {
+            refused_ = std::move(*error);
+            return;
+        }
+        block_ += std::get<QByteArray>(encoded);
+    }
+    block_.append(kRecordEnd.data(), static_cast<qsizetype>(kRecordEnd.size()));
+    if (lengths_.empty() || lengths_.back().first != record.layout->length)
+        lengths_.emplace_back(record.layout->length, 0);
+    ++lengths_.back().second;
+    if (block_.size() >= kBlock)
+        writeBlock();
+}
+
+void ReportFileWriter::writeBlock() {
+    // After a failed write the records are still encoded: a record that cannot be written is the
+    // answer before the failure.
+    if (!writeFailed_)
+        writeFailed_ = file_.device().write(block_) != block_.size();
+    block_.clear();
+}
+
+// Record count, record lengths and CR LF after each record, nothing else.
+bool ReportFileWriter::readBackMatches() {
+    QFile& file = file_.device();
+    if (!file.flush() || !file.seek(0))
+        return false;
+    QByteArray buffer;
+    qsizetype at = 0;
+    // Makes the next `n` bytes of the file readable from `at`; false at its end.
+    const auto have = [&](qsizetype n) {
+        if (buffer.size() - at >= n)
+            return true;
+        buffer.remove(0, at);
+        at = 0;
+        while (buffer.size() < n) {
+            const QByteArray more = file.read(std::max(kBlock, n));
+            if (more.isEmpty())
+                return false;
+            buffer += more;
+        }
+        return true;
+    };
+    for (const auto& [length, count] : lengths_) {
+        for (qint64 i = 0; i < count; ++i) {
+            if (!have(length + 2))
+                return false;
+            const QByteArrayView line(buffer.constData() + at, length);
+            if (line.contains('\r') || line.contains('\n') || buffer[at + length] != '\r' ||
+                buffer[at + length + 1] != '\n')
+                return false;
+            at += length + 2;
+        }
+    }
+    return !have(1);
+}
+
+std::optional<FileError> ReportFileWriter::finish(const std::function<void()>& beforePlacing) {
+    if (refused_)
+        return refused_;
+    writeBlock();
+    if (writeFailed_)
         return FileError{FileError::Code::CreateFailed, kFileCreateFailed.toString()};
     // Checked before it takes the final name, so that a faulty file never stands there.
-    if (!MatchesRecords(file.readBack(), records))
+    if (!readBackMatches())
         return FileError{FileError::Code::CheckFailed, kFileCheckFailed.toString()};
     if (beforePlacing)
         beforePlacing();
-    if (!file.commit(overwrite ? PrivateFile::Replace::Existing : PrivateFile::Replace::Never)) {
-        if (!overwrite && NameTaken(path))
+    if (!file_.commit(overwrite_ ? PrivateFile::Replace::Existing : PrivateFile::Replace::Never)) {
+        if (!overwrite_ && NameTaken(path_))
             return FileError{FileError::Code::Exists, kFileExists.toString()};
         return FileError{FileError::Code::CreateFailed, kFileCreateFailed.toString()};
     }
     return std::nullopt;
+}
+
+std::optional<FileError> WriteReportFile(const QString& path,
+                                         const std::vector<ReportRecord>& records, bool overwrite,
+                                         const std::function<void()>& beforePlacing) {
+    ReportFileWriter writer(path, overwrite);
+    for (const ReportRecord& record : records)
+        writer.append(record);
+    return writer.finish(beforePlacing);
 }
 
 bool CopyToMent(const QString& reportFile, const QString& workingDir) {
@@ -145,8 +202,15 @@ bool CopyToMent(const QString& reportFile, const QString& workingDir) {
     if (!EnsureMentFolder(workingDir) || !source.open(QIODevice::ReadOnly))
         return false;
     RemoveSaveLeftovers(MentFolder(workingDir));
-    return WritePrivateFile(MentCopyPath(workingDir, reportFile), source.readAll(),
-                            PrivateFile::Replace::Existing);
+    PrivateFile copy(MentCopyPath(workingDir, reportFile));
+    if (!copy.open())
+        return false;
+    while (!source.atEnd()) {
+        const QByteArray block = source.read(kBlock);
+        if (block.isEmpty() || copy.device().write(block) != block.size())
+            return false;
+    }
+    return copy.commit(PrivateFile::Replace::Existing);
 }
 
 } // namespace dornave::files

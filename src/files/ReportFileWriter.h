@@ -1,11 +1,13 @@
 #pragma once
 
 #include "domain/report/Renderer.h"
+#include "files/PrivateFile.h"
 
 #include <QString>
 #include <QStringView>
 #include <functional>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace dornave::files {
@@ -36,11 +38,37 @@ QString MentCopyPath(const QString& workingDir, const QString& reportFile);
 // Creates `ment` in the working directory when it is missing; false when it cannot be created.
 bool EnsureMentFolder(const QString& workingDir);
 
-// Writes the records as Windows-1250 text, CR LF after each, to `path` as a PrivateFile: read back
-// and its record count, record lengths and line ends checked before it takes its name. A taken
-// name (a link too) is replaced only when `overwrite` is set, a link itself and never its target.
-// `beforePlacing`, when given, runs once the file is complete and checked, just before it takes
-// its name; an exception from it leaves no file and passes through.
+// Writes one report file record by record, in blocks, so that a file of any size takes little
+// memory: Windows-1250 text, CR LF after each record, as a PrivateFile at `path`, read back and
+// its record count, record lengths and line ends checked before it takes its name. A taken name
+// (a link too) is replaced only when `overwrite` is set, a link itself and never its target.
+// Nothing is written under the name until finish() succeeds.
+class ReportFileWriter {
+public:
+    ReportFileWriter(const QString& path, bool overwrite);
+
+    // A record that cannot be written is the refusal that finish() gives; the records after it
+    // are not looked at.
+    void append(const domain::report::ReportRecord& record);
+    // The first of: the name taken, a record that cannot be written, a failed write, a failed
+    // check. `beforePlacing`, when given, runs once the file is complete and checked, just before
+    // it takes its name; an exception from it leaves no file and passes through.
+    std::optional<FileError> finish(const std::function<void()>& beforePlacing = {});
+
+private:
+    void writeBlock();
+    bool readBackMatches();
+
+    QString path_;
+    bool overwrite_;
+    std::optional<FileError> refused_;
+    PrivateFile file_;
+    bool writeFailed_ = false;
+    QByteArray block_;
+    std::vector<std::pair<int, qint64>> lengths_; // record length and how many in a row have it
+};
+
+// Writes the records with one ReportFileWriter.
 std::optional<FileError> WriteReportFile(const QString& path,
                                          const std::vector<domain::report::ReportRecord>& records,
                                          bool overwrite,

@@ -1,8 +1,10 @@
 #include "files/ReportRows.h"
 
+#include <QByteArrayView>
 #include <QSqlField>
 
 #include <algorithm>
+#include <utility>
 
 namespace dornave::files {
 
@@ -53,21 +55,40 @@ ReportRow ToReportRow(const store::Row& row) {
     return Converted(row, OrderedColumns(row));
 }
 
-std::vector<ReportRow> ToReportRows(const QList<store::Row>& rows) {
-    std::vector<ReportRow> out;
-    out.reserve(static_cast<std::size_t>(rows.size()));
-    ReportRowConverter convert;
-    for (const store::Row& row : rows)
-        out.push_back(convert(row));
-    return out;
+const std::vector<std::string>& ReportValueReader::columns(const store::RowValues& row) {
+    if (columns_.empty())
+        for (int i = 0; i < row.columnCount(); ++i)
+            columns_.push_back(row.columnName(i).toStdString());
+    return columns_;
 }
 
-ReportRow ReportRowConverter::operator()(const store::Row& row) {
-    if (!ready_) {
-        columns_ = OrderedColumns(row);
-        ready_ = true;
+domain::report::ReportValues ReportValueReader::read(const store::RowValues& row) {
+    values_.resize(static_cast<std::size_t>(row.columnCount()));
+    for (int i = 0; i < row.columnCount(); ++i) {
+        std::optional<ReportValue>& value = values_[static_cast<std::size_t>(i)];
+        switch (row.type(i)) {
+        case store::RowValues::Type::Null:
+            value.reset();
+            break;
+        case store::RowValues::Type::Integer:
+            value = ReportValue{row.integer(i)};
+            break;
+        case store::RowValues::Type::Text: {
+            if (!value || !std::holds_alternative<std::string>(*value))
+                value = ReportValue{std::string()};
+            std::string& text = std::get<std::string>(*value);
+            row.readText(i, text);
+            // A text that is not UTF-8 is read as Qt reads it, its faults replaced.
+            if (!QByteArrayView(text).isValidUtf8())
+                value = ToValue(row.value(i));
+            break;
+        }
+        case store::RowValues::Type::Other:
+            value = ToValue(row.value(i));
+            break;
+        }
     }
-    return Converted(row, columns_);
+    return values_;
 }
 
 domain::report::EmployerPrefix ToEmployerPrefix(const store::MasterData& torzs) {

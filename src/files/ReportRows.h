@@ -1,9 +1,12 @@
 #pragma once
 
+#include "domain/report/Renderer.h"
 #include "domain/report/ReportRow.h"
 #include "store/MasterDataRepository.h"
+#include "store/RowValues.h"
 #include "store/Rows.h"
 
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -13,17 +16,19 @@ namespace dornave::files {
 // A row of the store as the report renderer reads it: text as UTF-8, whole numbers as numbers,
 // NULL as no value. Dates stay the store's ISO text, which the renderer reads as dates.
 domain::report::ReportRow ToReportRow(const store::Row& row);
-std::vector<domain::report::ReportRow> ToReportRows(const QList<store::Row>& rows);
 
-// Converts the rows of one select as they come: their shared column names are read and ordered
-// once, on the first row.
-class ReportRowConverter {
+// Reads rows straight from the engine as report values, one row at a time into the same storage:
+// the path of a whole quarter. Values read as Qt's driver gives them, so that a file is the same
+// byte for byte whichever path read its rows.
+class ReportValueReader {
 public:
-    domain::report::ReportRow operator()(const store::Row& row);
+    // The query's column names, read from its first row.
+    const std::vector<std::string>& columns(const store::RowValues& row);
+    domain::report::ReportValues read(const store::RowValues& row);
 
 private:
-    std::vector<std::pair<std::string, int>> columns_;
-    bool ready_ = false;
+    std::vector<std::string> columns_;
+    std::vector<std::optional<domain::report::ReportValue>> values_;
 };
 
 domain::report::EmployerPrefix ToEmployerPrefix(const store::MasterData& torzs);

@@ -63,8 +63,9 @@ struct ReportRunResult {
 
 // The report run: the monthly files of a month, or of a quarter's last month followed by the three
 // quarterly case files, the reported flags, the closing of the quarter and the copies in `ment`.
-// Every file is rendered in memory from one select, written atomically and read back. One run at
-// a time on a database; a quarterly run checks that the database can be written and backs it up
+// A quarterly file is rendered row by row from its selects and written in blocks, so that a
+// quarter of any size is never held whole; every file is written atomically and read back. One run
+// at a time on a database; a quarterly run checks that the database can be written and backs it up
 // before it writes its first file, and a kind's file takes its name only once the kind's
 // database step is committed.
 class ReportRun {
@@ -87,10 +88,13 @@ private:
     bool WriteMonthlyFiles(int year, int month, const MonthlyFiles& files);
     void prepareChanges(int year, int quarter);
     bool runKind(domain::CaseKind kind, int year, int quarter);
-    bool writeQuarterFile(domain::CaseKind kind, int year, int quarter,
-                          const std::vector<domain::report::ReportRow>& newRows,
-                          const std::vector<domain::report::ReportRow>& withdrawn, QString& path,
-                          const std::function<void()>& beforePlacing = {});
+    // The number of new and withdrawn records a kind's quarterly file carries.
+    struct QuarterCounts {
+        qint64 newRecords = 0;
+        qint64 withdrawn = 0;
+    };
+    bool writeQuarterFile(domain::CaseKind kind, int year, int quarter, QuarterCounts counts,
+                          QString& path, const std::function<void()>& beforePlacing = {});
     void markReported(domain::CaseKind kind, int year, int quarter);
     bool closeEmptyQuarter(domain::CaseKind kind, int year, int quarter);
     void refuse(const QString& text) { ui_.inform(ReportRunUi::Caption::Hiba, text); }

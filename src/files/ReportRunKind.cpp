@@ -10,14 +10,12 @@
 #include "store/PeriodLogRepository.h"
 #include "store/Transaction.h"
 
-#include <algorithm>
-#include <span>
+#include <utility>
 
 namespace dornave::files {
 
 using domain::CaseKind;
 using domain::report::ReportRecord;
-using domain::report::ReportRow;
 using Caption = ReportRunUi::Caption;
 
 namespace {
@@ -52,7 +50,7 @@ const KindTexts& TextsOf(CaseKind kind) {
 }
 
 // The progress bar moves once per this many new records, not once per record.
-constexpr std::size_t kProgressChunk = 1000;
+constexpr qint64 kProgressChunk = 1000;
 
 } // namespace
 
@@ -60,24 +58,21 @@ bool ReportRun::runKind(CaseKind kind, int year, int quarter) {
     const QString ev = QString::number(year);
     const QString negyed = QString::number(quarter);
     const store::CaseRepository cases(db_, kind);
-    std::vector<ReportRow> newRows;
-    ReportRowConverter convert;
-    cases.qFloppy(ev, negyed, [&](const store::Row& row) { newRows.push_back(convert(row)); });
-    const std::vector<ReportRow> withdrawn = ToReportRows(cases.withdrawnRecords(ev, negyed));
+    const QuarterCounts counts{cases.count(ev, negyed), cases.withdrawnCount(ev, negyed)};
     const auto logRow = store::PeriodLogRepository(db_, kind).qell(ev, quarter);
     const KindTexts& texts = TextsOf(kind);
     QString path;
 
-    if (!newRows.empty()) {
-        const qint64 needed = domain::report::QuarterFileSize(
-            kind, year, static_cast<qint64>(newRows.size()), static_cast<qint64>(withdrawn.size()));
+    if (counts.newRecords > 0) {
+        const qint64 needed =
+            domain::report::QuarterFileSize(kind, year, counts.newRecords, counts.withdrawn);
         if (freeSpace_(workingDir_) < needed) {
             refuse(kNoFreeSpace.toString());
             return false;
         }
         // The file takes its name only once the quarter is marked: a failure of either leaves
         // the other undone, and the run can simply be repeated.
-        if (!writeQuarterFile(kind, year, quarter, newRows, withdrawn, path,
+        if (!writeQuarterFile(kind, year, quarter, counts, path,
                               [&] { markReported(kind, year, quarter); }))
             return false;
         ui_.inform(Caption::Informacio, texts.written.toString());
@@ -93,18 +88,18 @@ bool ReportRun::runKind(CaseKind kind, int year, int quarter) {
     if (logRow->zart == 0 && !closeEmptyQuarter(kind, year, quarter))
         return false;
     // The quarter is closed now; its corrections still go to the fund, unflagged.
-    if (withdrawn.empty())
+    if (counts.withdrawn == 0)
         return true;
-    if (!writeQuarterFile(kind, year, quarter, {}, withdrawn, path))
+    if (!writeQuarterFile(kind, year, quarter, {0, counts.withdrawn}, path))
         return false;
     CopyToMent(path, workingDir_);
     return true;
 }
 
-bool ReportRun::writeQuarterFile(CaseKind kind, int year, int quarter,
-                                 const std::vector<ReportRow>& newRows,
-                                 const std::vector<ReportRow>& withdrawn, QString& path,
-                                 const std::function<void()>& beforePlacing) {
+// The new records first, then the deletion records; the first fault in that order stops the file:
+// a value that cannot be rendered, a repeated serial, then what the writer finds.
+bool ReportRun::writeQuarterFile(CaseKind kind, int year, int quarter, QuarterCounts counts,
+                                 QString& path, const std::function<void()>& beforePlacing) {
     const auto name = domain::report::QuarterFileName(kind, year, quarter, employer_.nyilv_szam);
     path = ReportFilePath(choice_.destination, *name);
     if (!choice_.overwrite && NameTaken(path)) {
@@ -116,28 +111,52 @@ bool ReportRun::writeQuarterFile(CaseKind kind, int year, int quarter,
         refuse(text);
         return false;
     };
-    std::vector<ReportRecord> records;
-    records.reserve(newRows.size() + withdrawn.size());
-    const std::span<const ReportRow> all(newRows);
-    const qint64 total = static_cast<qint64>(newRows.size());
-    for (std::size_t at = 0; at < all.size(); at += kProgressChunk) {
-        if (at == 0)
-            ui_.showProgress(0, total);
-        const auto chunk = all.subspan(at, std::min(kProgressChunk, all.size() - at));
-        const auto rendered = domain::report::RenderQuarterFile(kind, year, employer_, chunk, {});
-        if (!rendered.ok())
-            return stop(QString::fromStdString(rendered.error().Message()));
-        records.insert(records.end(), rendered.value().begin(), rendered.value().end());
-        ui_.showProgress(static_cast<qint64>(at + chunk.size()), total);
+    domain::report::QuarterFileRenderer renderer(kind, year, employer_);
+    if (const auto& error = renderer.layoutError())
+        return stop(QString::fromStdString(error->Message()));
+    const QString ev = QString::number(year);
+    const QString negyed = QString::number(quarter);
+    const store::CaseRepository cases(db_, kind);
+    ReportFileWriter writer(path, choice_.overwrite);
+    ReportRecord record;
+    std::optional<domain::report::RenderError> error;
+
+    if (counts.newRecords > 0) {
+        renderer.watchSerials(cases.repeatedSerials(ev, negyed));
+        ReportValueReader reader;
+        qint64 done = 0;
+        ui_.showProgress(0, counts.newRecords);
+        cases.qFloppy(ev, negyed, [&](const store::RowValues& row) {
+            if (done == 0)
+                renderer.bindNewRecords(reader.columns(row));
+            error = renderer.renderNew(reader.read(row), record);
+            if (error)
+                return false;
+            writer.append(record);
+            if (++done % kProgressChunk == 0 || done == counts.newRecords)
+                ui_.showProgress(done, counts.newRecords);
+            return true;
+        });
+        if (!error)
+            error = renderer.repeatedSerial();
     }
-    if (const auto repeated = domain::report::FindRepeatedSerial(kind, year, newRows))
-        return stop(QString::fromStdString(repeated->Message()));
-    const auto deletions = domain::report::RenderQuarterFile(kind, year, employer_, {}, withdrawn);
-    if (!deletions.ok())
-        return stop(QString::fromStdString(deletions.error().Message()));
-    records.insert(records.end(), deletions.value().begin(), deletions.value().end());
-    if (const auto error = WriteReportFile(path, records, choice_.overwrite, beforePlacing))
-        return stop(error->message);
+    if (!error && counts.withdrawn > 0) {
+        ReportValueReader reader;
+        bool bound = false;
+        cases.withdrawnRecords(ev, negyed, [&](const store::RowValues& row) {
+            if (!std::exchange(bound, true))
+                renderer.bindWithdrawnRecords(reader.columns(row));
+            error = renderer.renderWithdrawn(reader.read(row), record);
+            if (error)
+                return false;
+            writer.append(record);
+            return true;
+        });
+    }
+    if (error)
+        return stop(QString::fromStdString(error->Message()));
+    if (const auto failure = writer.finish(beforePlacing))
+        return stop(failure->message);
     return true;
 }
 

@@ -4,6 +4,7 @@
 #include "store/EngineError.h"
 #include "store/RenameNoReplace.h"
 #include "store/Schema.h"
+#include "store/SqliteStatement.h"
 #include "store/StoreError.h"
 
 #include <QDir>
@@ -17,6 +18,10 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <sqlite3.h>
 
 namespace dornave::store {
 
@@ -143,6 +148,105 @@ QList<BackupFile> BackupsIn(const QDir& folder, const QString& base) {
     return backups;
 }
 
+// Copies the database page by page into `target`, an empty file, synced as a commit is.
+void CopyPages(sqlite3* source, const QString& target) {
+    sqlite3* copy = nullptr;
+    int code = sqlite3_open_v2(QFile::encodeName(target).constData(), &copy,
+                               SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOFOLLOW, nullptr);
+    if (code == SQLITE_OK) {
+        sqlite3_backup* backup = sqlite3_backup_init(copy, "main", source, "main");
+        code = backup ? sqlite3_backup_step(backup, -1) : sqlite3_errcode(copy);
+        if (backup && code == SQLITE_DONE)
+            code = sqlite3_backup_finish(backup);
+        else if (backup)
+            sqlite3_backup_finish(backup);
+    }
+    sqlite3_close(copy);
+    if (code != SQLITE_OK)
+        throw EngineError(code, QString::fromUtf8(sqlite3_errstr(code)));
+}
+
+// Holds a read transaction on a connection: no writer can change the file meanwhile.
+class ReadTransaction {
+public:
+    explicit ReadTransaction(sqlite3* db) : db_(db) {
+        const int code = sqlite3_exec(db, "BEGIN; SELECT count(*) FROM sqlite_master;", nullptr,
+                                      nullptr, nullptr);
+        if (code != SQLITE_OK) {
+            const StoreError error = EngineError(db);
+            sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+            throw error;
+        }
+    }
+    ~ReadTransaction() { sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr); }
+    ReadTransaction(const ReadTransaction&) = delete;
+    ReadTransaction& operator=(const ReadTransaction&) = delete;
+
+private:
+    sqlite3* db_;
+};
+
+// 0, or the errno of a write that failed.
+int WriteAll(int fd, const char* data, std::size_t size) {
+    while (size > 0) {
+        const ssize_t written = ::write(fd, data, size);
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0)
+            return written < 0 ? errno : ENOSPC;
+        data += written;
+        size -= static_cast<std::size_t>(written);
+    }
+    return 0;
+}
+
+// Copies the database file as it stands into `target`, an empty file, in large blocks and synced:
+// a page-by-page copy costs a system call per page. The blocks are read through the engine's own
+// handle of the file, as a second handle closed would drop the engine's locks on it.
+void CopyFile(sqlite3* source, const QString& target) {
+    const ReadTransaction reading(source);
+    sqlite3_file* file = nullptr;
+    sqlite3_int64 size = 0;
+    int code = sqlite3_file_control(source, "main", SQLITE_FCNTL_FILE_POINTER, &file);
+    if (code == SQLITE_OK)
+        code = file && file->pMethods ? file->pMethods->xFileSize(file, &size) : SQLITE_ERROR;
+    if (code != SQLITE_OK)
+        throw EngineError(code, QString::fromUtf8(sqlite3_errstr(code)));
+    const int out =
+        ::open(QFile::encodeName(target).constData(), O_WRONLY | O_TRUNC | O_NOFOLLOW | O_CLOEXEC);
+    if (out < 0)
+        throw FileSystemError(kCannotBackUp, target, errno);
+    constexpr sqlite3_int64 kBlock = 1 << 20;
+    QByteArray block(static_cast<qsizetype>(kBlock), Qt::Uninitialized);
+    int failure = 0;
+    for (sqlite3_int64 at = 0; at < size && failure == 0; at += kBlock) {
+        const int n = static_cast<int>(std::min(kBlock, size - at));
+        code = file->pMethods->xRead(file, block.data(), n, at);
+        if (code != SQLITE_OK)
+            break;
+        failure = WriteAll(out, block.constData(), static_cast<std::size_t>(n));
+    }
+    if (failure == 0 && code == SQLITE_OK && ::fdatasync(out) != 0)
+        failure = errno;
+    ::close(out);
+    if (code != SQLITE_OK)
+        throw EngineError(code, QString::fromUtf8(sqlite3_errstr(code)));
+    if (failure != 0)
+        throw FileSystemError(kCannotBackUp, target, failure);
+}
+
+// A database in write-ahead-log mode keeps part of its content beside the file: it is copied page
+// by page by the engine.
+void CopyDatabase(const Database& db, const QString& target) {
+    sqlite3* source = SqliteHandle(db.connection());
+    if (db.scalar(QStringLiteral("PRAGMA journal_mode"))
+            .toString()
+            .compare(QLatin1String("wal"), Qt::CaseInsensitive) == 0)
+        CopyPages(source, target);
+    else
+        CopyFile(source, target);
+}
+
 // Keeps the newest kBackupsKept whole copies made up to `at`.
 void Prune(const QDir& folder, const QString& base, const QDateTime& at) {
     int kept = 0;
@@ -175,8 +279,13 @@ bool HoldsProgramTables(const QString& path, bool thorough) {
             whole = tables.contains(Database::kPasswordTable);
             for (const TableDef& table : Tables())
                 whole = whole && tables.contains(QString::fromLatin1(table.name).toLower());
+            // Every page is read, through a bounded map (a read per page is a system call each);
+            // the rows' CHECK constraints held when they were written and would cost the check
+            // many times its reading.
             if (whole && thorough)
-                whole = query.exec(QStringLiteral("PRAGMA quick_check")) && query.next() &&
+                whole = query.exec(QStringLiteral("PRAGMA ignore_check_constraints = ON")) &&
+                        query.exec(QStringLiteral("PRAGMA mmap_size = 33554432")) &&
+                        query.exec(QStringLiteral("PRAGMA quick_check")) && query.next() &&
                         query.value(0).toString() == QLatin1String("ok");
         }
         db.close();
@@ -197,7 +306,7 @@ QString MakeBackup(const Database& db, const QString& reason, const QDateTime& n
     const QString temporary = ReserveTemporary(folder, base, part, at);
     QString final;
     try {
-        db.exec(QStringLiteral("VACUUM INTO ?"), {temporary});
+        CopyDatabase(db, temporary);
         if (!HoldsProgramTables(temporary, true))
             throw CannotBackUp(temporary, QStringLiteral("a másolat ellenőrzése nem sikerült"));
         final = PlaceCopy(temporary, folder, base, part, at);

@@ -52,6 +52,27 @@ QStringList DeletionColumns(CaseKind kind) {
     return {};
 }
 
+// The report's column list read from the case table `c` of a join.
+QString WithdrawnColumns(CaseKind kind) {
+    QStringList columns;
+    for (const QString& c : ReportColumns(kind))
+        columns << QStringLiteral("c.") + c;
+    return columns.join(QLatin1String(", "));
+}
+
+// Runs a select of two text parameters on the engine, handing its rows to `each` until it returns
+// false.
+void StreamRows(const Database& db, const QString& sql, const QString& first, const QString& second,
+                const std::function<bool(const RowValues& row)>& each) {
+    SqliteStatement rows(db, sql);
+    const std::string firstValue = first.toStdString();
+    const std::string secondValue = second.toStdString();
+    rows.bind(1, firstValue);
+    rows.bind(2, secondValue);
+    while (rows.next() && each(rows)) {
+    }
+}
+
 QStringList PersonColumns(CaseKind kind) {
     if (kind == CaseKind::Csed)
         return {"ev", "negyed", "sorszam", "nev", "szul_dat"};
@@ -148,19 +169,30 @@ int CaseRepository::count(const QString& ev, const QString& negyed) const {
 }
 
 QList<Row> CaseRepository::qFloppy(const QString& ev, const QString& negyed) const {
-    QList<Row> rows;
-    qFloppy(ev, negyed, [&rows](const Row& row) { rows << row; });
-    return rows;
+    return select(QStringLiteral("SELECT %1 FROM %2 WHERE ev = ? AND negyed = ? ORDER BY rowid")
+                      .arg(ReportColumns(kind_).join(QLatin1String(", ")), cases_),
+                  {ev, negyed});
 }
 
 void CaseRepository::qFloppy(const QString& ev, const QString& negyed,
-                             const std::function<void(const Row&)>& each) const {
-    QSqlQuery q =
-        db_.exec(QStringLiteral("SELECT %1 FROM %2 WHERE ev = ? AND negyed = ? ORDER BY rowid")
-                     .arg(ReportColumns(kind_).join(QLatin1String(", ")), cases_),
-                 {ev, negyed});
+                             const std::function<bool(const RowValues& row)>& each) const {
+    StreamRows(db_,
+               QStringLiteral("SELECT %1 FROM %2 WHERE ev = ? AND negyed = ? ORDER BY rowid")
+                   .arg(ReportColumns(kind_).join(QLatin1String(", ")), cases_),
+               ev, negyed, each);
+}
+
+std::vector<std::int64_t> CaseRepository::repeatedSerials(const QString& ev,
+                                                          const QString& negyed) const {
+    QSqlQuery q = db_.exec(QStringLiteral("SELECT sorszam FROM %1 WHERE ev = ? AND negyed = ? AND "
+                                          "typeof(sorszam) = 'integer' GROUP BY sorszam HAVING "
+                                          "count(*) > 1")
+                               .arg(cases_),
+                           {ev, negyed});
+    std::vector<std::int64_t> serials;
     while (NextRow(q))
-        each(q.record());
+        serials.push_back(q.value(0).toLongLong());
+    return serials;
 }
 
 std::optional<Row> CaseRepository::qKorr_kiir(const domain::RecordKey& key) const {
@@ -240,15 +272,29 @@ QList<Row> CaseRepository::qKorrekcio(const QString& k_ev, const QString& k_nev)
                   {k_ev, k_nev});
 }
 
+QString CaseRepository::withdrawnSelect(const QString& columns) const {
+    return QStringLiteral(
+               "SELECT %1 FROM %2 k JOIN %3 c ON c.ev = k.ev AND c.negyed = k.negyed AND "
+               "c.sorszam = CAST(k.sorszam AS INTEGER) WHERE k.k_ev = ? AND k.k_nev = ?")
+        .arg(columns, corrections_, cases_);
+}
+
 QList<Row> CaseRepository::withdrawnRecords(const QString& k_ev, const QString& k_nev) const {
-    QStringList columns;
-    for (const QString& c : ReportColumns(kind_))
-        columns << QStringLiteral("c.") + c;
-    return select(QStringLiteral("SELECT %1 FROM %2 k JOIN %3 c ON c.ev = k.ev AND c.negyed = "
-                                 "k.negyed AND c.sorszam = CAST(k.sorszam AS INTEGER) WHERE "
-                                 "k.k_ev = ? AND k.k_nev = ? ORDER BY k.rowid, c.rowid")
-                      .arg(columns.join(QLatin1String(", ")), corrections_, cases_),
+    return select(withdrawnSelect(WithdrawnColumns(kind_)) +
+                      QStringLiteral(" ORDER BY k.rowid, c.rowid"),
                   {k_ev, k_nev});
+}
+
+void CaseRepository::withdrawnRecords(const QString& k_ev, const QString& k_nev,
+                                      const std::function<bool(const RowValues& row)>& each) const {
+    StreamRows(db_,
+               withdrawnSelect(WithdrawnColumns(kind_)) +
+                   QStringLiteral(" ORDER BY k.rowid, c.rowid"),
+               k_ev, k_nev, each);
+}
+
+int CaseRepository::withdrawnCount(const QString& k_ev, const QString& k_nev) const {
+    return db_.scalar(withdrawnSelect(QStringLiteral("count(*)")), {k_ev, k_nev}).toInt();
 }
 
 int CaseRepository::correctionCount(const QString& k_ev, const QString& k_nev) const {

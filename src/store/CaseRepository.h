@@ -9,8 +9,10 @@
 #include <QStringList>
 #include <QVariantMap>
 
+#include <cstdint>
 #include <functional>
 #include <optional>
+#include <vector>
 
 namespace dornave::store {
 
@@ -61,9 +63,12 @@ public:
 
     // qFloppy, qtFloppy, qgFloppy: the records of a quarter with the report's column list.
     QList<Row> qFloppy(const QString& ev, const QString& negyed) const;
-    // The same rows handed over one at a time, so that a large quarter is not held twice.
+    // The same rows straight from the engine, handed over one at a time until `each` returns
+    // false: a quarter of any size is never held.
     void qFloppy(const QString& ev, const QString& negyed,
-                 const std::function<void(const Row&)>& each) const;
+                 const std::function<bool(const RowValues& row)>& each) const;
+    // The serials that more than one record of a quarter holds as a whole number.
+    std::vector<std::int64_t> repeatedSerials(const QString& ev, const QString& negyed) const;
     // qKorr_kiir, qtKorr_kiir, qgKorr_kiir: one record with the deletion record's column list.
     std::optional<Row> qKorr_kiir(const domain::RecordKey& key) const;
     // tajnev, ttajnev, gtajnev: a person's records, newest first (ev, negyed, sorszam, nev,
@@ -99,6 +104,10 @@ public:
     // the entries' stored order: one select for a whole quarterly file. An entry whose record is
     // gone is left out.
     QList<Row> withdrawnRecords(const QString& k_ev, const QString& k_nev) const;
+    // The same rows straight from the engine, as qFloppy's, and their number.
+    void withdrawnRecords(const QString& k_ev, const QString& k_nev,
+                          const std::function<bool(const RowValues& row)>& each) const;
+    int withdrawnCount(const QString& k_ev, const QString& k_nev) const;
     // The number of entries made in a period.
     int correctionCount(const QString& k_ev, const QString& k_nev) const;
     // qKorr_uj, qtKorr_uj, qgKorr_uj: the number of entries of one record.
@@ -119,6 +128,7 @@ public:
     QList<Row> list() const;
 
 private:
+    QString withdrawnSelect(const QString& columns) const;
     QList<Row> select(const QString& sql, const QVariantList& values = {}) const;
 
     Database& db_;

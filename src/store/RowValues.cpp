@@ -5,6 +5,23 @@
 
 namespace dornave::store {
 
+RowValues::Type RecordValues::type(int position) const {
+    const QVariant value = row_.value(position);
+    if (value.isNull())
+        return Type::Null;
+    switch (value.typeId()) {
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+        return Type::Integer;
+    case QMetaType::QString:
+        return Type::Text;
+    default:
+        return Type::Other;
+    }
+}
+
 std::string RecordValues::text(int position) const {
     return row_.value(position).toString().toStdString();
 }

@@ -3,6 +3,7 @@
 #include "store/Rows.h"
 
 #include <QString>
+#include <QVariant>
 
 #include <cstdint>
 #include <span>
@@ -16,11 +17,18 @@ namespace dornave::store {
 // driver, or a row read straight from the engine on the path of bulk reads (SqliteStatement).
 class RowValues {
 public:
+    enum class Type { Null, Integer, Text, Other };
+
     virtual int columnCount() const = 0;
     virtual QString columnName(int position) const = 0;
+    virtual Type type(int position) const = 0;
     virtual bool isNull(int position) const = 0;
+    // The value as Qt's driver gives it: the slow path, for what is neither number nor text.
+    virtual QVariant value(int position) const = 0;
     // The value as text (a number in its digits); NULL gives "".
     virtual std::string text(int position) const = 0;
+    // The same into `out`, whose storage is kept: the path of bulk reads.
+    virtual void readText(int position, std::string& out) const { out = text(position); }
     // The value as a whole number; NULL gives 0.
     virtual std::int64_t integer(int position) const = 0;
 
@@ -35,7 +43,9 @@ public:
 
     int columnCount() const override { return row_.count(); }
     QString columnName(int position) const override { return row_.fieldName(position); }
+    Type type(int position) const override;
     bool isNull(int position) const override { return row_.isNull(position); }
+    QVariant value(int position) const override { return row_.value(position); }
     std::string text(int position) const override;
     std::int64_t integer(int position) const override;
 

@@ -199,8 +199,9 @@ QStringList ValueChecks(const ColumnDef& c, const QString& q) {
                            QStringLiteral("instr(%1, char(0)) = 0").arg(q)};
         if (c.content == Content::Free)
             checks << QStringLiteral("%1 NOT GLOB ('*' || %2 || '*')").arg(q, kControls);
-        else
-            checks << QStringLiteral("%1 NOT GLOB '*[^%2]*'").arg(q, kWindows1250);
+        else // printable ASCII first: most texts pass there without reading the long class
+            checks << QStringLiteral("(%1 NOT GLOB '*[^ -~]*' OR %1 NOT GLOB '*[^%2]*')")
+                          .arg(q, kWindows1250);
         if (c.content == Content::Key)
             checks << QStringLiteral("trim(%1) <> ''").arg(q);
         return checks;

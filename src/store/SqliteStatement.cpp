@@ -74,6 +74,37 @@ QString SqliteStatement::columnName(int position) const {
     return QString::fromUtf8(sqlite3_column_name(statement_, position));
 }
 
+RowValues::Type SqliteStatement::type(int position) const {
+    switch (sqlite3_column_type(statement_, position)) {
+    case SQLITE_NULL:
+        return Type::Null;
+    case SQLITE_INTEGER:
+        return Type::Integer;
+    case SQLITE_TEXT:
+        return Type::Text;
+    default:
+        return Type::Other;
+    }
+}
+
+// As Qt's SQLite driver reads a value.
+QVariant SqliteStatement::value(int position) const {
+    switch (sqlite3_column_type(statement_, position)) {
+    case SQLITE_NULL:
+        return {};
+    case SQLITE_INTEGER:
+        return QVariant(qint64(sqlite3_column_int64(statement_, position)));
+    case SQLITE_FLOAT:
+        return QVariant(sqlite3_column_double(statement_, position));
+    case SQLITE_BLOB:
+        return QByteArray(static_cast<const char*>(sqlite3_column_blob(statement_, position)),
+                          sqlite3_column_bytes(statement_, position));
+    default:
+        return QString(static_cast<const QChar*>(sqlite3_column_text16(statement_, position)),
+                       sqlite3_column_bytes16(statement_, position) / qsizetype(sizeof(QChar)));
+    }
+}
+
 bool SqliteStatement::isNull(int position) const {
     return sqlite3_column_type(statement_, position) == SQLITE_NULL;
 }
@@ -82,6 +113,14 @@ std::string SqliteStatement::text(int position) const {
     const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement_, position));
     return text ? std::string(text, std::size_t(sqlite3_column_bytes(statement_, position)))
                 : std::string();
+}
+
+void SqliteStatement::readText(int position, std::string& out) const {
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement_, position));
+    if (text)
+        out.assign(text, std::size_t(sqlite3_column_bytes(statement_, position)));
+    else
+        out.clear();
 }
 
 std::int64_t SqliteStatement::integer(int position) const {

@@ -46,8 +46,11 @@ public:
     // The current row of a select.
     int columnCount() const override;
     QString columnName(int position) const override;
+    Type type(int position) const override;
     bool isNull(int position) const override;
+    QVariant value(int position) const override;
     std::string text(int position) const override;
+    void readText(int position, std::string& out) const override;
     std::int64_t integer(int position) const override;
 
 private:

@@ -38,6 +38,24 @@ TEST_F(Backups, ACopyGoesIntoMentesNamedWithTimeAndReason) {
     EXPECT_EQ(restored.scalar(QStringLiteral("SELECT ver FROM verzio")).toString(), "mentett");
 }
 
+// A database in write-ahead-log mode keeps its newest rows beside the file; either way the
+// database can be written again once the copy is made.
+TEST_F(Backups, TheCopyHoldsTheLastCommittedRowsInEitherJournalMode) {
+    for (const char* mode : {"delete", "wal"}) {
+        db.exec(QStringLiteral("PRAGMA journal_mode = %1").arg(QLatin1String(mode)));
+        db.exec(QStringLiteral("DELETE FROM verzio"));
+        db.exec(QStringLiteral("INSERT INTO verzio VALUES (?)"), {QLatin1String(mode)});
+        const QString copy = MakeBackup(db, QLatin1String(mode), kAt);
+
+        Database restored(QStringLiteral("visszatoltott"));
+        restored.open(copy, kPassword);
+        EXPECT_EQ(restored.scalar(QStringLiteral("SELECT ver FROM verzio")).toString(), mode);
+        restored.close();
+        EXPECT_NO_THROW(db.exec(QStringLiteral("UPDATE verzio SET ver = 'utána'"))) << mode;
+    }
+    db.exec(QStringLiteral("PRAGMA journal_mode = delete"));
+}
+
 TEST_F(Backups, OnlyTheNewestTwentyOfThisDatabaseAreKept) {
     QDir mentes(dir.path());
     mentes.mkdir("mentes");

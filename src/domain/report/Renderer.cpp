@@ -6,12 +6,14 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <utility>
 
 namespace dornave::domain::report {
 
 namespace {
 
-using FieldText = std::variant<std::string, RenderFault>;
+// A field is written straight into its record; on a fault the record is given up.
+using Fault = std::optional<RenderFault>;
 
 // Widths count characters, not bytes: the file is single-byte, the text here is UTF-8.
 std::size_t CharCount(std::string_view s) {
@@ -21,8 +23,8 @@ std::size_t CharCount(std::string_view s) {
     return n;
 }
 
-std::string Blanks(const Field& f) {
-    return std::string(static_cast<std::size_t>(f.width), ' ');
+void AppendBlanks(const Field& f, std::string& out) {
+    out.append(static_cast<std::size_t>(f.width), ' ');
 }
 
 // A value that counts as no value: null, or text of blanks only.
@@ -47,34 +49,58 @@ std::string ValueText(const std::optional<ReportValue>& v) {
     return buf;
 }
 
-FieldText ExactText(const Field& f, const std::string& s) {
+// Whether a text fills its field exactly.
+Fault LengthFault(const Field& f, std::string_view s) {
     const std::size_t n = CharCount(s);
     if (n > static_cast<std::size_t>(f.width))
         return RenderFault::TooLong;
     if (n < static_cast<std::size_t>(f.width))
         return RenderFault::WrongLength;
-    return s;
+    return std::nullopt;
 }
 
-FieldText RenderText(const Field& f, const std::optional<ReportValue>& v) {
-    if (IsEmpty(v))
-        return f.fill.empty() ? Blanks(f) : std::string(f.fill);
-    const auto* s = std::get_if<std::string>(&*v);
+Fault AppendExact(const Field& f, std::string_view s, std::string& out) {
+    if (const Fault fault = LengthFault(f, s))
+        return fault;
+    out += s;
+    return std::nullopt;
+}
+
+// The text of a value that is not empty; nullptr for a number or a date.
+const std::string* TextOf(const std::optional<ReportValue>& v) {
+    return std::get_if<std::string>(&*v);
+}
+
+Fault RenderText(const Field& f, const std::optional<ReportValue>& v, std::string& out) {
+    if (IsEmpty(v)) {
+        if (f.fill.empty())
+            AppendBlanks(f, out);
+        else
+            out += f.fill;
+        return std::nullopt;
+    }
+    const std::string* s = TextOf(v);
     if (!s)
         return RenderFault::WrongType;
-    return ExactText(f, *s);
+    return AppendExact(f, *s, out);
 }
 
 bool AllDigits(std::string_view s) {
     return !s.empty() && s.find_first_not_of("0123456789") == std::string_view::npos;
 }
 
-FieldText RenderDigits(const Field& f, const std::optional<ReportValue>& v) {
-    FieldText text = RenderText(f, v);
-    const auto* s = std::get_if<std::string>(&text);
-    if (s && !IsEmpty(v) && !AllDigits(*s))
+Fault RenderDigits(const Field& f, const std::optional<ReportValue>& v, std::string& out) {
+    if (IsEmpty(v))
+        return RenderText(f, v, out);
+    const std::string* s = TextOf(v);
+    if (!s)
+        return RenderFault::WrongType;
+    if (const Fault fault = LengthFault(f, *s))
+        return fault;
+    if (!AllDigits(*s))
         return RenderFault::NotDigits;
-    return text;
+    out += *s;
+    return std::nullopt;
 }
 
 // A daily base as the store keeps it: blanks, then digits, a point and two decimals.
@@ -85,48 +111,45 @@ bool IsAmountText(std::string_view s) {
            AllDigits(t.substr(0, point)) && AllDigits(t.substr(point + 1));
 }
 
-FieldText CheckedAmount(FieldText text) {
-    const auto* s = std::get_if<std::string>(&text);
-    if (s && !IsAmountText(*s))
-        return RenderFault::NotAmount;
-    return text;
-}
-
-FieldText RenderCode2(const Field& f, const std::optional<ReportValue>& v) {
-    if (IsEmpty(v))
-        return Blanks(f);
-    const auto* s = std::get_if<std::string>(&*v);
+Fault RenderCode2(const Field& f, const std::optional<ReportValue>& v, std::string& out) {
+    if (IsEmpty(v)) {
+        AppendBlanks(f, out);
+        return std::nullopt;
+    }
+    const std::string* s = TextOf(v);
     if (!s)
         return RenderFault::WrongType;
     const std::string_view code = Trimmed(*s);
     const std::size_t n = CharCount(code);
     if (n > 2)
         return RenderFault::TooLong;
-    // Built by appending: GCC 12 at -O3 misreads `const char* + std::string&&` (-Wrestrict).
-    std::string text(n == 1 ? 1 : 0, ' ');
-    text += code;
-    return text;
+    if (n == 1)
+        out += ' ';
+    out += code;
+    return std::nullopt;
 }
 
-// `tap_alap` of eight characters lost its leading blank somewhere; one is put back.
-FieldText RenderSickPayBase(const Field& f, const std::optional<ReportValue>& v) {
-    if (IsEmpty(v))
-        return Blanks(f);
-    const auto* s = std::get_if<std::string>(&*v);
+// A daily base of exactly the field's width. `tap_alap` of eight characters lost its leading
+// blank somewhere; with `restoreBlank` one is put back.
+Fault RenderAmount(const Field& f, const std::optional<ReportValue>& v, bool restoreBlank,
+                   std::string& out) {
+    if (IsEmpty(v)) {
+        AppendBlanks(f, out);
+        return std::nullopt;
+    }
+    const std::string* s = TextOf(v);
     if (!s)
         return RenderFault::WrongType;
-    if (CharCount(*s) == static_cast<std::size_t>(f.width) - 1)
-        return CheckedAmount(' ' + *s);
-    return CheckedAmount(ExactText(f, *s));
-}
-
-FieldText RenderDailyBase(const Field& f, const std::optional<ReportValue>& v) {
-    if (IsEmpty(v))
-        return Blanks(f);
-    const auto* s = std::get_if<std::string>(&*v);
-    if (!s)
-        return RenderFault::WrongType;
-    return CheckedAmount(ExactText(f, *s));
+    const bool short1 = restoreBlank && CharCount(*s) == static_cast<std::size_t>(f.width) - 1;
+    if (!short1)
+        if (const Fault fault = LengthFault(f, *s))
+            return fault;
+    if (!IsAmountText(*s))
+        return RenderFault::NotAmount;
+    if (short1)
+        out += ' ';
+    out += *s;
+    return std::nullopt;
 }
 
 // Sign and decimal digits (without leading zeros) of a whole number given as a number or as text.
@@ -155,9 +178,11 @@ std::optional<Digits> SplitNumber(const ReportValue& v) {
     return Digits{negative, std::string(first == std::string_view::npos ? "0" : t.substr(first))};
 }
 
-FieldText RenderNumber(const Field& f, const std::optional<ReportValue>& v) {
-    if (IsEmpty(v))
-        return std::string(static_cast<std::size_t>(f.width), '0');
+Fault RenderNumber(const Field& f, const std::optional<ReportValue>& v, std::string& out) {
+    if (IsEmpty(v)) {
+        out.append(static_cast<std::size_t>(f.width), '0');
+        return std::nullopt;
+    }
     if (std::holds_alternative<ReportDate>(*v))
         return RenderFault::WrongType;
     const auto number = SplitNumber(*v);
@@ -168,10 +193,11 @@ FieldText RenderNumber(const Field& f, const std::optional<ReportValue>& v) {
     const std::size_t room = static_cast<std::size_t>(f.width) - (number->negative ? 1 : 0);
     if (number->digits.size() > room)
         return RenderFault::TooLong;
-    std::string text(number->negative ? 1 : 0, '-');
-    text.append(room - number->digits.size(), '0');
-    text += number->digits;
-    return text;
+    if (number->negative)
+        out += '-';
+    out.append(room - number->digits.size(), '0');
+    out += number->digits;
+    return std::nullopt;
 }
 
 // Dates arrive as dates or as the store's ISO text "yyyy-mm-dd".
@@ -202,22 +228,31 @@ std::optional<ReportDate> AsDate(const ReportValue& v) {
     return date.ok() ? std::optional(date) : std::nullopt;
 }
 
-FieldText RenderDate(const Field& f, const std::optional<ReportValue>& v) {
-    if (IsEmpty(v))
-        return Blanks(f);
+// `value` in `digits` decimal digits with leading zeros.
+void AppendDigits(unsigned value, int digits, std::string& out) {
+    char buf[4];
+    for (int i = digits - 1; i >= 0; --i, value /= 10)
+        buf[i] = static_cast<char>('0' + value % 10);
+    out.append(buf, static_cast<std::size_t>(digits));
+}
+
+Fault RenderDate(const Field& f, const std::optional<ReportValue>& v, std::string& out) {
+    if (IsEmpty(v)) {
+        AppendBlanks(f, out);
+        return std::nullopt;
+    }
     if (std::holds_alternative<std::int64_t>(*v))
         return RenderFault::WrongType;
     const auto date = AsDate(*v);
     const int year = date ? static_cast<int>(date->year()) : 0;
     if (year < 1 || year > 9999)
         return RenderFault::BadDate;
-    char buf[16];
-    if (f.rule == Rule::BirthYear)
-        std::snprintf(buf, sizeof buf, "%04d", year);
-    else
-        std::snprintf(buf, sizeof buf, "%04d%02u%02u", year, static_cast<unsigned>(date->month()),
-                      static_cast<unsigned>(date->day()));
-    return std::string(buf);
+    AppendDigits(static_cast<unsigned>(year), 4, out);
+    if (f.rule == Rule::Date) {
+        AppendDigits(static_cast<unsigned>(date->month()), 2, out);
+        AppendDigits(static_cast<unsigned>(date->day()), 2, out);
+    }
+    return std::nullopt;
 }
 
 const std::string& PrefixValue(const EmployerPrefix& employer, std::string_view column) {
@@ -226,28 +261,28 @@ const std::string& PrefixValue(const EmployerPrefix& employer, std::string_view 
     return column == "nyilv_szam" ? employer.nyilv_szam : employer.ksh_szam;
 }
 
-FieldText RenderValue(const Field& f, const std::optional<ReportValue>& v) {
+Fault RenderValue(const Field& f, const std::optional<ReportValue>& v, std::string& out) {
     switch (f.rule) {
     case Rule::Text:
-        return RenderText(f, v);
+        return RenderText(f, v, out);
     case Rule::Digits:
-        return RenderDigits(f, v);
+        return RenderDigits(f, v, out);
     case Rule::Serial:
         if (IsEmpty(v))
             return RenderFault::NoValue;
-        return RenderNumber(f, v);
+        return RenderNumber(f, v, out);
     case Rule::Number:
     case Rule::SignedNumber:
-        return RenderNumber(f, v);
+        return RenderNumber(f, v, out);
     case Rule::Date:
     case Rule::BirthYear:
-        return RenderDate(f, v);
+        return RenderDate(f, v, out);
     case Rule::Code2:
-        return RenderCode2(f, v);
+        return RenderCode2(f, v, out);
     case Rule::SickPayBase:
-        return RenderSickPayBase(f, v);
+        return RenderAmount(f, v, true, out);
     case Rule::DailyBase:
-        return RenderDailyBase(f, v);
+        return RenderAmount(f, v, false, out);
     case Rule::Prefix:
     case Rule::Constant:
         break;
@@ -255,15 +290,55 @@ FieldText RenderValue(const Field& f, const std::optional<ReportValue>& v) {
     return RenderFault::WrongType;
 }
 
-std::string RecordName(const Layout& layout, const ReportRow& row) {
+// A record as messages name it: the layout's name and its key values. `find(k)` gives the value
+// of the k-th key column, nullptr where the row lacks it.
+template <class Find> std::string NameOf(const Layout& layout, Find find) {
     std::string key;
-    for (std::string_view column : layout.key) {
+    for (std::size_t k = 0; k < layout.key.size(); ++k) {
         if (!key.empty())
             key += '/';
-        const auto it = row.find(column);
-        key += it == row.end() ? std::string("?") : ValueText(it->second);
+        const std::optional<ReportValue>* value = find(k);
+        key += value ? ValueText(*value) : std::string("?");
     }
     return std::string(layout.name) + ' ' + key;
+}
+
+const std::optional<ReportValue>* Find(const ReportRow& row, std::string_view column) {
+    const auto it = row.find(column);
+    return it == row.end() ? nullptr : &it->second;
+}
+
+std::string RecordName(const Layout& layout, const ReportRow& row) {
+    return NameOf(layout, [&](std::size_t k) { return Find(row, layout.key[k]); });
+}
+
+// Writes a layout's fields into `text`, replacing it. `find(i)` gives the value of the layout's
+// i-th field, nullptr where the row lacks its column; `name()` names the record in an error.
+template <class FindField, class Name>
+std::optional<RenderError> RenderFields(const Layout& layout, const EmployerPrefix& employer,
+                                        FindField find, Name name, std::string& text) {
+    text.clear();
+    text.reserve(static_cast<std::size_t>(layout.length));
+    for (std::size_t i = 0; i < layout.fields.size(); ++i) {
+        const Field& f = layout.fields[i];
+        if (f.rule == Rule::Constant) {
+            text += f.fill;
+            continue;
+        }
+        if (f.rule == Rule::Prefix) {
+            const std::string& value = PrefixValue(employer, f.column);
+            if (const Fault fault = AppendExact(f, value, text))
+                return RenderError{"torzs", std::string(f.column), *fault, f.width, value};
+            continue;
+        }
+        const std::optional<ReportValue>* value = find(i);
+        if (!value)
+            return RenderError{
+                name(), std::string(f.column), RenderFault::MissingColumn, f.width, {}};
+        if (const Fault fault = RenderValue(f, *value, text))
+            return RenderError{name(), std::string(f.column), *fault, f.width, ValueText(*value)};
+    }
+    return std::nullopt;
 }
 
 std::string_view FaultText(RenderFault fault) {
@@ -321,6 +396,36 @@ std::optional<int> RecordYear(const std::optional<ReportValue>& ev) {
     return std::stoi(number->digits);
 }
 
+// Where the rows of a query hold `column`, -1 where they lack it; names compare as ColumnLess.
+int PositionOf(std::span<const std::string> columns, std::string_view column) {
+    const ColumnLess less;
+    for (std::size_t p = 0; p < columns.size(); ++p)
+        if (!less(columns[p], column) && !less(column, columns[p]))
+            return static_cast<int>(p);
+    return -1;
+}
+
+const std::optional<ReportValue>* ValueAt(ReportValues row, int position) {
+    return position < 0 || static_cast<std::size_t>(position) >= row.size()
+               ? nullptr
+               : &row[static_cast<std::size_t>(position)];
+}
+
+// A row of the map form as values by position, with its own column names.
+struct PositionedRow {
+    std::vector<std::string> columns;
+    std::vector<std::optional<ReportValue>> values;
+};
+
+PositionedRow Positioned(const ReportRow& row) {
+    PositionedRow out;
+    for (const auto& [column, value] : row) {
+        out.columns.push_back(column);
+        out.values.push_back(value);
+    }
+    return out;
+}
+
 std::optional<RenderError> AppendRecord(std::vector<ReportRecord>& out, const Layout& layout,
                                         const EmployerPrefix& employer, const ReportRow& row) {
     auto record = RenderRecord(layout, employer, row);
@@ -354,31 +459,37 @@ std::string_view ReportRecord::FieldAt(std::size_t index) const {
 Rendered<ReportRecord> RenderRecord(const Layout& layout, const EmployerPrefix& employer,
                                     const ReportRow& row) {
     ReportRecord out{RecordName(layout, row), {}, &layout};
-    out.text.reserve(static_cast<std::size_t>(layout.length));
-    for (const Field& f : layout.fields) {
-        if (f.rule == Rule::Constant) {
-            out.text += f.fill;
-            continue;
-        }
-        if (f.rule == Rule::Prefix) {
-            const std::string& value = PrefixValue(employer, f.column);
-            const FieldText text = ExactText(f, value);
-            if (const auto* fault = std::get_if<RenderFault>(&text))
-                return RenderError{"torzs", std::string(f.column), *fault, f.width, value};
-            out.text += std::get<std::string>(text);
-            continue;
-        }
-        const auto it = row.find(f.column);
-        if (it == row.end())
-            return RenderError{
-                out.record, std::string(f.column), RenderFault::MissingColumn, f.width, {}};
-        const FieldText text = RenderValue(f, it->second);
-        if (const auto* fault = std::get_if<RenderFault>(&text))
-            return RenderError{out.record, std::string(f.column), *fault, f.width,
-                               ValueText(it->second)};
-        out.text += std::get<std::string>(text);
-    }
+    const auto find = [&](std::size_t i) { return Find(row, layout.fields[i].column); };
+    if (auto error = RenderFields(
+            layout, employer, find, [&] { return out.record; }, out.text))
+        return *std::move(error);
     return out;
+}
+
+BoundLayout::BoundLayout(const Layout& layout, std::span<const std::string> columns)
+    : layout_(&layout) {
+    for (const Field& f : layout.fields)
+        fields_.push_back(PositionOf(columns, f.column));
+    for (std::string_view column : layout.key)
+        key_.push_back(PositionOf(columns, column));
+    serial_ = PositionOf(columns, "sorszam");
+}
+
+const std::optional<ReportValue>* BoundLayout::Serial(ReportValues row) const {
+    return ValueAt(row, serial_);
+}
+
+std::string BoundLayout::RecordName(ReportValues row) const {
+    return NameOf(*layout_, [&](std::size_t k) { return ValueAt(row, key_[k]); });
+}
+
+std::optional<RenderError> BoundLayout::Render(const EmployerPrefix& employer, ReportValues row,
+                                               ReportRecord& out) const {
+    out.layout = layout_;
+    out.record = RecordName(row);
+    const auto find = [&](std::size_t i) { return ValueAt(row, fields_[i]); };
+    return RenderFields(
+        *layout_, employer, find, [&] { return out.record; }, out.text);
 }
 
 std::optional<RenderError> CheckEmployerPrefix(const EmployerPrefix& employer) {
@@ -389,63 +500,126 @@ std::optional<RenderError> CheckEmployerPrefix(const EmployerPrefix& employer) {
     return record.error();
 }
 
+QuarterFileRenderer::QuarterFileRenderer(CaseKind kind, int reportYear, EmployerPrefix employer)
+    : kind_(kind), year_(reportYear), employer_(std::move(employer)) {
+    if (!CaseLayout(kind, reportYear))
+        layoutError_ = NoLayoutError(KindName(kind), reportYear);
+}
+
+void QuarterFileRenderer::watchSerials(std::vector<std::int64_t> repeated) {
+    watched_ = std::move(repeated);
+    std::sort(watched_.begin(), watched_.end());
+}
+
+void QuarterFileRenderer::bindNewRecords(std::span<const std::string> columns) {
+    new_.emplace(*CaseLayout(kind_, year_), columns);
+}
+
+std::optional<RenderError> QuarterFileRenderer::renderNew(ReportValues row, ReportRecord& out) {
+    auto error = new_->Render(employer_, row, out);
+    noteSerial(row);
+    return error;
+}
+
+void QuarterFileRenderer::noteSerial(ReportValues row) {
+    if (watched_.empty() || repeated_)
+        return;
+    const std::optional<ReportValue>* value = new_->Serial(row);
+    const auto* serial = value && *value ? std::get_if<std::int64_t>(&**value) : nullptr;
+    if (!serial || !std::binary_search(watched_.begin(), watched_.end(), *serial))
+        return;
+    const auto at = std::lower_bound(seen_.begin(), seen_.end(), *serial);
+    if (at == seen_.end() || *at != *serial) {
+        seen_.insert(at, *serial);
+        return;
+    }
+    const Layout& layout = new_->layout();
+    const auto field = std::find_if(layout.fields.begin(), layout.fields.end(),
+                                    [](const Field& f) { return f.column == "sorszam"; });
+    repeated_ = RenderError{new_->RecordName(row), "sorszam", RenderFault::Repeated, field->width,
+                            ValueText(*value)};
+}
+
+void QuarterFileRenderer::bindWithdrawnRecords(std::span<const std::string> columns) {
+    withdrawnColumns_ = columns;
+    withdrawnYearAt_ = PositionOf(columns, "ev");
+    deletions_.clear();
+}
+
+const BoundLayout& QuarterFileRenderer::deletionLayout(const Layout& layout) {
+    for (const BoundLayout& bound : deletions_)
+        if (&bound.layout() == &layout)
+            return bound;
+    return deletions_.emplace_back(layout, withdrawnColumns_);
+}
+
+// The year of a withdrawn record chooses its deletion layout.
+std::optional<RenderError> QuarterFileRenderer::renderWithdrawn(ReportValues row,
+                                                                ReportRecord& out) {
+    const std::optional<ReportValue>* ev = ValueAt(row, withdrawnYearAt_);
+    const std::optional<ReportValue> evValue = ev ? *ev : std::nullopt;
+    const auto recordYear = RecordYear(evValue);
+    const BoundLayout& deletion =
+        deletionLayout(*DeletionLayout(kind_, year_, recordYear.value_or(0)));
+    if (!recordYear)
+        return RenderError{deletion.RecordName(row), "ev", RenderFault::NotNumber, 4,
+                           ValueText(evValue)};
+    return deletion.Render(employer_, row, out);
+}
+
 Rendered<std::vector<ReportRecord>> RenderQuarterFile(CaseKind kind, int reportYear,
                                                       const EmployerPrefix& employer,
                                                       std::span<const ReportRow> newRecords,
                                                       std::span<const ReportRow> withdrawnRecords) {
-    const Layout* layout = CaseLayout(kind, reportYear);
-    if (!layout)
-        return NoLayoutError(KindName(kind), reportYear);
+    QuarterFileRenderer renderer(kind, reportYear, employer);
+    if (renderer.layoutError())
+        return *renderer.layoutError();
     std::vector<ReportRecord> out;
     out.reserve(newRecords.size() + withdrawnRecords.size());
+    ReportRecord record;
     for (const ReportRow& row : newRecords) {
-        if (auto error = AppendRecord(out, *layout, employer, row))
-            return *error;
+        const PositionedRow positioned = Positioned(row);
+        renderer.bindNewRecords(positioned.columns);
+        if (auto error = renderer.renderNew(positioned.values, record))
+            return *std::move(error);
+        out.push_back(record);
     }
     for (const ReportRow& row : withdrawnRecords) {
-        const auto ev = row.find("ev");
-        const auto evValue = ev == row.end() ? std::optional<ReportValue>{} : ev->second;
-        const auto recordYear = RecordYear(evValue);
-        const Layout& deletion = *DeletionLayout(kind, reportYear, recordYear.value_or(0));
-        if (!recordYear)
-            return RenderError{RecordName(deletion, row), "ev", RenderFault::NotNumber, 4,
-                               ValueText(evValue)};
-        if (auto error = AppendRecord(out, deletion, employer, row))
-            return *error;
+        const PositionedRow positioned = Positioned(row);
+        renderer.bindWithdrawnRecords(positioned.columns);
+        if (auto error = renderer.renderWithdrawn(positioned.values, record))
+            return *std::move(error);
+        out.push_back(record);
     }
     return out;
 }
 
 std::optional<RenderError> FindRepeatedSerial(CaseKind kind, int reportYear,
                                               std::span<const ReportRow> newRecords) {
-    const Layout* layout = CaseLayout(kind, reportYear);
-    if (!layout)
-        return NoLayoutError(KindName(kind), reportYear);
-    // (serial, position) of every record whose serial is a number; the others are refused when
-    // they are rendered.
-    std::vector<std::pair<std::int64_t, std::size_t>> serials;
+    QuarterFileRenderer renderer(kind, reportYear, {});
+    if (renderer.layoutError())
+        return renderer.layoutError();
+    // The serials that are numbers, sorted: the others are refused when they are rendered.
+    std::vector<std::int64_t> serials;
     serials.reserve(newRecords.size());
-    for (std::size_t i = 0; i < newRecords.size(); ++i) {
-        const auto it = newRecords[i].find("sorszam");
-        if (it == newRecords[i].end() || !it->second)
-            continue;
-        if (const auto* n = std::get_if<std::int64_t>(&*it->second))
-            serials.emplace_back(*n, i);
+    for (const ReportRow& row : newRecords) {
+        const auto it = row.find("sorszam");
+        if (it != row.end() && it->second)
+            if (const auto* n = std::get_if<std::int64_t>(&*it->second))
+                serials.push_back(*n);
     }
     std::sort(serials.begin(), serials.end());
-    // Of each repeated serial its second record in file order; of those the first in file order.
-    std::optional<std::size_t> first;
-    for (std::size_t i = 1; i < serials.size(); ++i) {
-        if (serials[i].first == serials[i - 1].first && (!first || serials[i].second < *first))
-            first = serials[i].second;
+    std::vector<std::int64_t> repeated;
+    for (std::size_t i = 1; i < serials.size(); ++i)
+        if (serials[i] == serials[i - 1] && (repeated.empty() || repeated.back() != serials[i]))
+            repeated.push_back(serials[i]);
+    renderer.watchSerials(std::move(repeated));
+    for (const ReportRow& row : newRecords) {
+        const PositionedRow positioned = Positioned(row);
+        renderer.bindNewRecords(positioned.columns);
+        renderer.noteSerial(positioned.values);
     }
-    if (!first)
-        return std::nullopt;
-    const ReportRow& row = newRecords[*first];
-    const auto serial = std::find_if(layout->fields.begin(), layout->fields.end(),
-                                     [](const Field& f) { return f.column == "sorszam"; });
-    return RenderError{RecordName(*layout, row), "sorszam", RenderFault::Repeated, serial->width,
-                       ValueText(row.at("sorszam"))};
+    return renderer.repeatedSerial();
 }
 
 Rendered<std::vector<ReportRecord>>

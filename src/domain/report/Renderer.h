@@ -3,6 +3,7 @@
 #include "domain/report/Layout.h"
 #include "domain/report/ReportRow.h"
 
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <string>
@@ -65,6 +66,71 @@ struct ReportRecord {
 
 Rendered<ReportRecord> RenderRecord(const Layout& layout, const EmployerPrefix& employer,
                                     const ReportRow& row);
+
+// One row's values in the column order of its query.
+using ReportValues = std::span<const std::optional<ReportValue>>;
+
+// A layout bound to the columns of one query: where each field and each key column is found
+// once, so that the rows of a whole quarter are rendered without a look-up by name per value.
+class BoundLayout {
+public:
+    BoundLayout(const Layout& layout, std::span<const std::string> columns);
+
+    const Layout& layout() const { return *layout_; }
+    // As RenderRecord, into `out`, whose text keeps its capacity from record to record.
+    std::optional<RenderError> Render(const EmployerPrefix& employer, ReportValues row,
+                                      ReportRecord& out) const;
+    std::string RecordName(ReportValues row) const;
+    // The row's serial, nullptr where the query has no `sorszam`.
+    const std::optional<ReportValue>* Serial(ReportValues row) const;
+
+private:
+    const Layout* layout_;
+    std::vector<int> fields_; // each field's position in a row, -1 where the query lacks it
+    std::vector<int> key_;
+    int serial_ = -1;
+};
+
+// The records of a kind's quarterly file rendered one row at a time, so that a quarter of any size
+// is never held whole: first the new records, then the deletion records of the withdrawn ones,
+// each from the rows of one query. The records and errors are those of RenderQuarterFile and
+// FindRepeatedSerial.
+class QuarterFileRenderer {
+public:
+    QuarterFileRenderer(CaseKind kind, int reportYear, EmployerPrefix employer);
+
+    // NoLayout when the kind has no layout in the year; nothing may be rendered then.
+    const std::optional<RenderError>& layoutError() const { return layoutError_; }
+
+    // The serials that more than one new record holds as a number: only these are watched.
+    void watchSerials(std::vector<std::int64_t> repeated);
+    // The columns of the new records' rows; `columns` must outlive their rendering.
+    void bindNewRecords(std::span<const std::string> columns);
+    // Renders a new record and notes its serial.
+    std::optional<RenderError> renderNew(ReportValues row, ReportRecord& out);
+    void noteSerial(ReportValues row);
+    // Once every new record is noted: the first whose serial an earlier one has.
+    const std::optional<RenderError>& repeatedSerial() const { return repeated_; }
+
+    // The columns of the withdrawn records' rows; `columns` must outlive their rendering.
+    void bindWithdrawnRecords(std::span<const std::string> columns);
+    std::optional<RenderError> renderWithdrawn(ReportValues row, ReportRecord& out);
+
+private:
+    const BoundLayout& deletionLayout(const Layout& layout);
+
+    CaseKind kind_;
+    int year_;
+    EmployerPrefix employer_;
+    std::optional<RenderError> layoutError_;
+    std::optional<BoundLayout> new_;
+    std::vector<std::int64_t> watched_; // sorted
+    std::vector<std::int64_t> seen_;    // sorted; of the watched serials only
+    std::optional<RenderError> repeated_;
+    std::span<const std::string> withdrawnColumns_;
+    int withdrawnYearAt_ = -1;           // the position of `ev` in the withdrawn records' rows
+    std::vector<BoundLayout> deletions_; // bound on first use: one or two layouts a file
+};
 
 // Whether the employer prefix fits its 38 characters, before any file is named after it: the
 // error names `torzs` and the field, as a rendered record would.

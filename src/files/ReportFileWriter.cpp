@@ -10,7 +10,9 @@
 #include <QRegularExpression>
 #include <QStringEncoder>
 #include <algorithm>
+#include <cstring>
 #include <variant>
+#include <vector>
 
 namespace dornave::files {
 
@@ -131,7 +133,7 @@ void ReportFileWriter::writeBlock() {
     // answer before the failure.
     if (!writeFailed_)
         writeFailed_ = file_.device().write(block_) != block_.size();
-    block_.clear();
+    block_.resize(0); // keeps its storage for the next block
 }
 
 // Record count, record lengths and CR LF after each record, nothing else.
@@ -139,31 +141,35 @@ bool ReportFileWriter::readBackMatches() {
     QFile& file = file_.device();
     if (!file.flush() || !file.seek(0))
         return false;
-    QByteArray buffer;
-    qsizetype at = 0;
-    // Makes the next `n` bytes of the file readable from `at`; false at its end.
-    const auto have = [&](qsizetype n) {
-        if (buffer.size() - at >= n)
+    std::vector<char> buffer;
+    std::size_t begin = 0; // the next byte to check
+    std::size_t end = 0;   // the end of the bytes read
+    // Makes the next `n` bytes of the file readable from `begin`; false at its end.
+    const auto have = [&](std::size_t n) {
+        if (end - begin >= n)
             return true;
-        buffer.remove(0, at);
-        at = 0;
-        while (buffer.size() < n) {
-            const QByteArray more = file.read(std::max(kBlock, n));
-            if (more.isEmpty())
+        std::memmove(buffer.data(), buffer.data() + begin, end - begin);
+        end -= begin;
+        begin = 0;
+        buffer.resize(std::max(buffer.size(), n + static_cast<std::size_t>(kBlock)));
+        while (end < n) {
+            const qint64 read = file.read(buffer.data() + end, qint64(buffer.size() - end));
+            if (read <= 0)
                 return false;
-            buffer += more;
+            end += static_cast<std::size_t>(read);
         }
         return true;
     };
     for (const auto& [length, count] : lengths_) {
+        const auto size = static_cast<std::size_t>(length);
         for (qint64 i = 0; i < count; ++i) {
-            if (!have(length + 2))
+            if (!have(size + 2))
                 return false;
-            const QByteArrayView line(buffer.constData() + at, length);
-            if (line.contains('\r') || line.contains('\n') || buffer[at + length] != '\r' ||
-                buffer[at + length + 1] != '\n')
+            const char* line = buffer.data() + begin;
+            if (std::memchr(line, '\r', size) || std::memchr(line, '\n', size) ||
+                line[size] != '\r' || line[size + 1] != '\n')
                 return false;
-            at += length + 2;
+            begin += size + 2;
         }
     }
     return !have(1);
@@ -205,9 +211,10 @@ bool CopyToMent(const QString& reportFile, const QString& workingDir) {
     PrivateFile copy(MentCopyPath(workingDir, reportFile));
     if (!copy.open())
         return false;
+    std::vector<char> block(static_cast<std::size_t>(kBlock));
     while (!source.atEnd()) {
-        const QByteArray block = source.read(kBlock);
-        if (block.isEmpty() || copy.device().write(block) != block.size())
+        const qint64 read = source.read(block.data(), kBlock);
+        if (read <= 0 || copy.device().write(block.data(), read) != read)
             return false;
     }
     return copy.commit(PrivateFile::Replace::Existing);

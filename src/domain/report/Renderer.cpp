@@ -292,15 +292,22 @@ Fault RenderValue(const Field& f, const std::optional<ReportValue>& v, std::stri
 
 // A record as messages name it: the layout's name and its key values. `find(k)` gives the value
 // of the k-th key column, nullptr where the row lacks it.
-template <class Find> std::string NameOf(const Layout& layout, Find find) {
-    std::string key;
+template <class Find> void AppendName(const Layout& layout, Find find, std::string& out) {
+    out += layout.name;
+    out += ' ';
+    const std::size_t key = out.size();
     for (std::size_t k = 0; k < layout.key.size(); ++k) {
-        if (!key.empty())
-            key += '/';
+        if (out.size() > key)
+            out += '/';
         const std::optional<ReportValue>* value = find(k);
-        key += value ? ValueText(*value) : std::string("?");
+        out += value ? ValueText(*value) : std::string("?");
     }
-    return std::string(layout.name) + ' ' + key;
+}
+
+template <class Find> std::string NameOf(const Layout& layout, Find find) {
+    std::string name;
+    AppendName(layout, find, name);
+    return name;
 }
 
 const std::optional<ReportValue>* Find(const ReportRow& row, std::string_view column) {
@@ -486,7 +493,9 @@ std::string BoundLayout::RecordName(ReportValues row) const {
 std::optional<RenderError> BoundLayout::Render(const EmployerPrefix& employer, ReportValues row,
                                                ReportRecord& out) const {
     out.layout = layout_;
-    out.record = RecordName(row);
+    out.record.clear();
+    AppendName(
+        *layout_, [&](std::size_t k) { return ValueAt(row, key_[k]); }, out.record);
     const auto find = [&](std::size_t i) { return ValueAt(row, fields_[i]); };
     return RenderFields(
         *layout_, employer, find, [&] { return out.record; }, out.text);

@@ -279,12 +279,10 @@ bool HoldsProgramTables(const QString& path, bool thorough) {
             whole = tables.contains(Database::kPasswordTable);
             for (const TableDef& table : Tables())
                 whole = whole && tables.contains(QString::fromLatin1(table.name).toLower());
-            // Every page is read, through a bounded map (a read per page is a system call each);
-            // the rows' CHECK constraints held when they were written and would cost the check
-            // many times its reading.
+            // Every page is read; the rows' CHECK constraints held when they were written and
+            // would cost the check many times its reading.
             if (whole && thorough)
                 whole = query.exec(QStringLiteral("PRAGMA ignore_check_constraints = ON")) &&
-                        query.exec(QStringLiteral("PRAGMA mmap_size = 33554432")) &&
                         query.exec(QStringLiteral("PRAGMA quick_check")) && query.next() &&
                         query.value(0).toString() == QLatin1String("ok");
         }

@@ -2,6 +2,8 @@
 
 #include "store/CaseTables.h"
 #include "store/Database.h"
+#include "store/Maintenance.h"
+#include "store/Schema.h"
 #include "store/SqliteStatement.h"
 #include "store/TableWriter.h"
 
@@ -184,6 +186,11 @@ void CaseRepository::qFloppy(const QString& ev, const QString& negyed,
 
 std::vector<std::int64_t> CaseRepository::repeatedSerials(const QString& ev,
                                                           const QString& negyed) const {
+    // The table's unique key keeps the serials of a quarter apart already.
+    for (const UniqueKey& key : UniqueKeys())
+        if (cases_.compare(QLatin1String(key.table), Qt::CaseInsensitive) == 0 &&
+            HasUniqueKey(db_, key))
+            return {};
     QSqlQuery q = db_.exec(QStringLiteral("SELECT sorszam FROM %1 WHERE ev = ? AND negyed = ? AND "
                                           "typeof(sorszam) = 'integer' GROUP BY sorszam HAVING "
                                           "count(*) > 1")

@@ -72,7 +72,8 @@ constexpr qsizetype kBlock = 1 << 20;
 // The temporary files of a PrivateFile that a killed run left in `folder`: a report file's name
 // followed by '.' and six letters or digits ("ES22091_0001834215.TXT.NSXxNk").
 void RemoveSaveLeftovers(const QString& folder) {
-    static const QRegularExpression leftover(
+    // Not shared between threads: a copy in `ment` runs beside the next file's writing.
+    const QRegularExpression leftover(
         QStringLiteral("^(ES\\d{5}|(ZW|TW|CW|GW)\\d{4})_\\d{10}\\.(TXT|txt)\\.[A-Za-z0-9]{6}$"));
     const QDir dir(folder);
     for (const QString& name : dir.entryList(QDir::Files | QDir::System | QDir::Hidden))
@@ -218,6 +219,16 @@ bool CopyToMent(const QString& reportFile, const QString& workingDir) {
             return false;
     }
     return copy.commit(PrivateFile::Replace::Existing);
+}
+
+void MentCopies::copy(const QString& reportFile) {
+    wait();
+    pending_ = std::async(std::launch::async, CopyToMent, reportFile, workingDir_);
+}
+
+void MentCopies::wait() {
+    if (pending_.valid())
+        pending_.get();
 }
 
 } // namespace dornave::files

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringView>
 #include <functional>
+#include <future>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -77,5 +78,23 @@ std::optional<FileError> WriteReportFile(const QString& path,
 // Copies a written report file into `ment` (created when missing) as a PrivateFile, replacing an
 // older copy.
 bool CopyToMent(const QString& reportFile, const QString& workingDir);
+
+// The copies of a run's files in `ment`, made beside the run one at a time and in order: a large
+// file's copy takes the time of the next file's making. A copy that cannot be made stays silent.
+class MentCopies {
+public:
+    explicit MentCopies(QString workingDir) : workingDir_(std::move(workingDir)) {}
+    ~MentCopies() { wait(); }
+    MentCopies(const MentCopies&) = delete;
+    MentCopies& operator=(const MentCopies&) = delete;
+
+    void copy(const QString& reportFile);
+    // Until every copy asked for is made.
+    void wait();
+
+private:
+    QString workingDir_;
+    std::future<bool> pending_;
+};
 
 } // namespace dornave::files

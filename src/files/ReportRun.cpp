@@ -13,6 +13,7 @@
 #include "store/StoreError.h"
 
 #include <QDate>
+#include <QScopeGuard>
 #include <QStorageInfo>
 
 namespace dornave::files {
@@ -32,11 +33,14 @@ qint64 VolumeFreeSpace(const QString& folder) {
 } // namespace
 
 ReportRun::ReportRun(store::Database& db, QString workingDir, ReportRunUi& ui)
-    : db_(db), workingDir_(std::move(workingDir)), ui_(ui), freeSpace_(VolumeFreeSpace) {
+    : db_(db), workingDir_(std::move(workingDir)), ui_(ui), freeSpace_(VolumeFreeSpace),
+      copies_(workingDir_) {
 }
 
 ReportRunResult ReportRun::run(const ReportChoice& choice) {
     choice_ = choice;
+    // Every copy in `ment` is made when the run returns, however it ends.
+    const auto copiesMade = qScopeGuard([this] { copies_.wait(); });
     ReportRunResult result;
     EnsureMentFolder(workingDir_); // a copy that cannot be made is silent, as the copies are
     const bool quarterly = choice.type == ReportType::Quarterly;
@@ -65,6 +69,7 @@ ReportRunResult ReportRun::run(const ReportChoice& choice) {
             for (const domain::CaseKind kind : domain::kAllCaseKinds)
                 completed = runKind(kind, choice.year, choice.period) && completed;
         }
+        copies_.wait();
         result.printLetters = ui_.ask(Caption::Informacio, kCoverLetterQuestion.toString());
         result.end = ReportRunResult::End::Finished;
         result.everyKindCompleted = completed;
@@ -133,7 +138,7 @@ bool ReportRun::WriteMonthlyFiles(int year, int month, const MonthlyFiles& files
             refuse(error->message);
             return false;
         }
-        CopyToMent(path, workingDir_);
+        copies_.copy(path);
     }
     return true;
 }

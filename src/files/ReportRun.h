@@ -4,6 +4,7 @@
 #include "domain/common/CaseKind.h"
 #include "domain/report/Renderer.h"
 #include "domain/report/ReportRow.h"
+#include "files/ReportFileWriter.h"
 
 #include <QString>
 #include <QStringView>
@@ -105,6 +106,7 @@ private:
     FreeSpaceProbe freeSpace_;
     ReportChoice choice_;
     domain::report::EmployerPrefix employer_;
+    MentCopies copies_;
 };
 
 } // namespace dornave::files

@@ -77,7 +77,7 @@ bool ReportRun::runKind(CaseKind kind, int year, int quarter) {
             return false;
         ui_.inform(Caption::Informacio, texts.written.toString());
         ui_.hideProgress();
-        CopyToMent(path, workingDir_);
+        copies_.copy(path);
         return true;
     }
 
@@ -92,7 +92,7 @@ bool ReportRun::runKind(CaseKind kind, int year, int quarter) {
         return true;
     if (!writeQuarterFile(kind, year, quarter, {0, counts.withdrawn}, path))
         return false;
-    CopyToMent(path, workingDir_);
+    copies_.copy(path);
     return true;
 }
 

@@ -62,10 +62,10 @@ const std::vector<std::string>& ReportValueReader::columns(const store::RowValue
     return columns_;
 }
 
-domain::report::ReportValues ReportValueReader::read(const store::RowValues& row) {
-    values_.resize(static_cast<std::size_t>(row.columnCount()));
+void ReportValueReader::read(const store::RowValues& row, Values& values) const {
+    values.resize(static_cast<std::size_t>(row.columnCount()));
     for (int i = 0; i < row.columnCount(); ++i) {
-        std::optional<ReportValue>& value = values_[static_cast<std::size_t>(i)];
+        std::optional<ReportValue>& value = values[static_cast<std::size_t>(i)];
         switch (row.type(i)) {
         case store::RowValues::Type::Null:
             value.reset();
@@ -88,7 +88,6 @@ domain::report::ReportValues ReportValueReader::read(const store::RowValues& row
             break;
         }
     }
-    return values_;
 }
 
 domain::report::EmployerPrefix ToEmployerPrefix(const store::MasterData& torzs) {

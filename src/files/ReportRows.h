@@ -22,13 +22,15 @@ domain::report::ReportRow ToReportRow(const store::Row& row);
 // byte for byte whichever path read its rows.
 class ReportValueReader {
 public:
+    using Values = std::vector<std::optional<domain::report::ReportValue>>;
+
     // The query's column names, read from its first row.
     const std::vector<std::string>& columns(const store::RowValues& row);
-    domain::report::ReportValues read(const store::RowValues& row);
+    // The row's values into `values`, whose texts keep their storage.
+    void read(const store::RowValues& row, Values& values) const;
 
 private:
     std::vector<std::string> columns_;
-    std::vector<std::optional<domain::report::ReportValue>> values_;
 };
 
 domain::report::EmployerPrefix ToEmployerPrefix(const store::MasterData& torzs);

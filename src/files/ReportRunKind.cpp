@@ -2,6 +2,7 @@
 
 #include "domain/report/Renderer.h"
 #include "domain/report/ReportFiles.h"
+#include "files/BlockPipeline.h"
 #include "files/PrivateFile.h"
 #include "files/ReportFileWriter.h"
 #include "files/ReportRows.h"
@@ -50,7 +51,7 @@ const KindTexts& TextsOf(CaseKind kind) {
 }
 
 // The progress bar moves once per this many new records, not once per record.
-constexpr qint64 kProgressChunk = 1000;
+constexpr std::size_t kProgressChunk = 1000;
 
 } // namespace
 
@@ -124,29 +125,36 @@ bool ReportRun::writeQuarterFile(CaseKind kind, int year, int quarter, QuarterCo
     if (counts.newRecords > 0) {
         renderer.watchSerials(cases.repeatedSerials(ev, negyed));
         ReportValueReader reader;
-        qint64 done = 0;
+        bool bound = false;
         ui_.showProgress(0, counts.newRecords);
+        // The rows are read here, rendered and written on the other core.
+        BlockPipeline<ReportValueReader::Values> rows(
+            kProgressChunk,
+            [&](const ReportValueReader::Values& values) {
+                error = renderer.renderNew(values, record);
+                if (!error)
+                    writer.append(record);
+                return !error;
+            },
+            [&](std::size_t done) { ui_.showProgress(qint64(done), counts.newRecords); });
         cases.qFloppy(ev, negyed, [&](const store::RowValues& row) {
-            if (done == 0)
+            if (!std::exchange(bound, true))
                 renderer.bindNewRecords(reader.columns(row));
-            error = renderer.renderNew(reader.read(row), record);
-            if (error)
-                return false;
-            writer.append(record);
-            if (++done % kProgressChunk == 0 || done == counts.newRecords)
-                ui_.showProgress(done, counts.newRecords);
-            return true;
+            reader.read(row, rows.next());
+            return rows.push();
         });
-        if (!error)
+        if (rows.finish())
             error = renderer.repeatedSerial();
     }
     if (!error && counts.withdrawn > 0) {
         ReportValueReader reader;
+        ReportValueReader::Values values;
         bool bound = false;
         cases.withdrawnRecords(ev, negyed, [&](const store::RowValues& row) {
             if (!std::exchange(bound, true))
                 renderer.bindWithdrawnRecords(reader.columns(row));
-            error = renderer.renderWithdrawn(reader.read(row), record);
+            reader.read(row, values);
+            error = renderer.renderWithdrawn(values, record);
             if (error)
                 return false;
             writer.append(record);

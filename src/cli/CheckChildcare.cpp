@@ -7,30 +7,24 @@
 #include "store/ChildcareRecords.h"
 #include "store/QtText.h"
 
-#include <QJsonArray>
-
 namespace dornave::cli {
 
 namespace {
 
 namespace dc = domain::childcare;
 
-QJsonArray Strings(const std::vector<std::string>& texts) {
-    return QJsonArray::fromStringList(ToQStringList(texts));
-}
-
 JsonObject VerdictJson(const dc::FieldOutcome& outcome) {
     JsonObject json;
     json.add(QStringLiteral("verdict"), ToQString(dc::VerdictName(outcome.verdict)))
-        .add(QStringLiteral("messages"), Strings(outcome.messages));
+        .add(QStringLiteral("messages"), outcome.messages);
     return json;
 }
 
 bool ReportCheck(const dc::ChildcareRecord& rec, JsonObject& json) {
     const dc::RecordCheckResult result = dc::CheckChildcareRecord(rec);
     json.add(QStringLiteral("storable"), result.storable())
-        .add(QStringLiteral("lines"), Strings(result.lines))
-        .add(QStringLiteral("yellow"), Strings(result.yellow));
+        .add(QStringLiteral("lines"), result.lines)
+        .add(QStringLiteral("yellow"), result.yellow);
     return result.storable();
 }
 

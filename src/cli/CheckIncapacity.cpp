@@ -2,17 +2,10 @@
 #include "domain/incapacity/ExpectedSickPay.h"
 #include "domain/incapacity/IncapacityCheck.h"
 #include "store/IncapacityRecords.h"
-#include "store/QtText.h"
-
-#include <QJsonArray>
 
 namespace dornave::cli {
 
 namespace {
-
-QJsonArray Texts(const std::vector<std::string>& lines) {
-    return QJsonArray::fromStringList(ToQStringList(lines));
-}
 
 QJsonValue Amount(const std::optional<std::int64_t>& amount) {
     return amount ? QJsonValue(qint64(*amount)) : QJsonValue(QJsonValue::Null);
@@ -25,7 +18,7 @@ RowCheck CheckIncapacity(store::Database&, const store::RowValues& columns) {
                                                         JsonObject& json) {
         const domain::IncapacityCheckResult result = domain::CheckIncapacityRecord(read(row));
         json.add(QStringLiteral("storable"), result.storable)
-            .add(QStringLiteral("lines"), Texts(result.lines));
+            .add(QStringLiteral("lines"), result.lines);
         return result.storable;
     };
 }
@@ -41,7 +34,7 @@ RowCheck IncapacityAmounts(store::Database&, const store::RowValues& columns) {
         json.add(QStringLiteral("expected"), Amount(result.expected))
             .add(QStringLiteral("lower"), Amount(result.lower))
             .add(QStringLiteral("upper"), Amount(result.upper))
-            .add(QStringLiteral("warnings"), Texts(result.warnings));
+            .add(QStringLiteral("warnings"), result.warnings);
         return result.warnings.empty();
     };
 }

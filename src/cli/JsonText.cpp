@@ -117,6 +117,18 @@ JsonObject& JsonObject::add(const QString& key, const JsonObject& object) {
     return *this;
 }
 
+JsonObject& JsonObject::add(const QString& key, const std::vector<std::string>& texts) {
+    startMember(key);
+    members_ += u'[';
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        if (i > 0)
+            members_ += u',';
+        AppendString(members_, QString::fromStdString(texts[i]));
+    }
+    members_ += u']';
+    return *this;
+}
+
 QString JsonObject::text() const {
     return u'{' + members_ + u'}';
 }

@@ -3,6 +3,9 @@
 #include <QJsonValue>
 #include <QString>
 
+#include <string>
+#include <vector>
+
 namespace dornave::cli {
 
 // A JSON object whose members keep the order they were added in, written compact on one line.
@@ -12,6 +15,8 @@ class JsonObject {
 public:
     JsonObject& add(const QString& key, const QJsonValue& value);
     JsonObject& add(const QString& key, const JsonObject& object);
+    // An array of texts (UTF-8), as Qt writes a QJsonArray of them.
+    JsonObject& add(const QString& key, const std::vector<std::string>& texts);
     QString text() const;
 
 private:

@@ -82,15 +82,9 @@ bool IsMonthlyKey(const QStringList& keyArgs) {
 int CheckMonthly(CliContext& ctx, const QStringList& keyArgs) {
     if (!keyArgs.isEmpty() && !IsMonthlyKey(keyArgs))
         return ctx.usage();
-    store::Database db;
-    if (const auto failed = OpenDatabase(ctx, db))
-        return *failed;
-    try {
+    return WithDatabase(ctx, FailureShown::Plain, [&](store::Database& db) {
         return keyArgs.isEmpty() ? CheckAll(ctx, db) : CheckOne(ctx, db, keyArgs);
-    } catch (const store::StoreError& e) {
-        ctx.err << e.message() << '\n';
-        return ExitCodeFor(e);
-    }
+    });
 }
 
 } // namespace dornave::cli

@@ -1,5 +1,6 @@
 #include "cli/CliDatabase.h"
 
+#include "cli/Messages.h"
 #include "store/Database.h"
 #include "store/StoreError.h"
 
@@ -36,6 +37,22 @@ std::optional<int> OpenDatabase(CliContext& ctx, store::Database& db) {
         return ExitCodeFor(e);
     }
     return std::nullopt;
+}
+
+int WithDatabase(CliContext& ctx, FailureShown shown,
+                 const std::function<int(store::Database& db)>& work) {
+    store::Database db;
+    if (const auto failed = OpenDatabase(ctx, db))
+        return *failed;
+    try {
+        return work(db);
+    } catch (const store::StoreError& e) {
+        if (shown == FailureShown::AsWindow)
+            PrintMessage(ctx, domain::Caption::Hiba, e.message());
+        else
+            ctx.err << e.message() << '\n';
+        return ExitCodeFor(e);
+    }
 }
 
 } // namespace dornave::cli

@@ -4,6 +4,7 @@
 #include "store/StoreError.h"
 #include "store/StoreSettings.h"
 
+#include <functional>
 #include <optional>
 
 namespace dornave::store {
@@ -24,5 +25,14 @@ int ExitCodeFor(store::StoreError::Reason reason);
 // Opens the configured database. On failure the message goes to ctx.err and the exit status is
 // returned; nothing on success.
 std::optional<int> OpenDatabase(CliContext& ctx, store::Database& db);
+
+// How a command shows a store failure: its text alone on ctx.err, or as the windows show it
+// ("HIBA: …").
+enum class FailureShown { Plain, AsWindow };
+
+// Opens the configured database and returns what `work` returns on it; a store failure during
+// the work is shown and ends the command with its exit status.
+int WithDatabase(CliContext& ctx, FailureShown shown,
+                 const std::function<int(store::Database& db)>& work);
 
 } // namespace dornave::cli

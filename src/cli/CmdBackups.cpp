@@ -38,18 +38,12 @@ int RunBackups(CliContext& ctx) {
 int RunRestore(CliContext& ctx) {
     if (ctx.args.size() != 1 || !ctx.options.isSet(kYes))
         return ctx.usage();
-    store::Database db;
-    if (const auto failed = OpenDatabase(ctx, db))
-        return *failed;
-    try {
+    return WithDatabase(ctx, FailureShown::AsWindow, [&ctx](store::Database& db) {
         const QString safety =
             store::RestoreBackup(db, ctx.args.first(), SettingsFor(ctx).password);
         PrintMessage(ctx, QString(), store::RestoreDoneText(QFileInfo(safety).fileName()));
-    } catch (const store::StoreError& e) {
-        PrintMessage(ctx, domain::Caption::Hiba, e.message());
-        return ExitCodeFor(e);
-    }
-    return kSuccess;
+        return kSuccess;
+    });
 }
 
 } // namespace

@@ -62,15 +62,9 @@ int CheckCases(CliContext& ctx, const QStringList& keyArgs) {
         keyArgs.isEmpty() ? std::nullopt : ParseKey(keyArgs);
     if (!keyArgs.isEmpty() && !key)
         return ctx.usage();
-    store::Database db;
-    if (const auto failed = OpenDatabase(ctx, db))
-        return *failed;
-    try {
+    return WithDatabase(ctx, FailureShown::Plain, [&](store::Database& db) {
         return key ? CheckOne(ctx, db, kKind, kCheck, *key) : CheckAll(ctx, db, kKind, kCheck);
-    } catch (const store::StoreError& e) {
-        ctx.err << e.message() << '\n';
-        return ExitCodeFor(e);
-    }
+    });
 }
 
 // What `check` or `amounts` does for one kind of record, given the key arguments after the kind

@@ -18,10 +18,7 @@ using Outcome = store::DosImportResult::Outcome;
 int RunImportDos(CliContext& ctx) {
     if (ctx.args.size() != 1)
         return ctx.usage();
-    store::Database db;
-    if (const auto failed = OpenDatabase(ctx, db))
-        return *failed;
-    try {
+    return WithDatabase(ctx, FailureShown::AsWindow, [&ctx](store::Database& db) {
         const store::DosImportResult result =
             store::ImportDosExport(db, ctx.args.first(), QDate::currentDate());
         if (result.imported())
@@ -32,10 +29,7 @@ int RunImportDos(CliContext& ctx) {
                          : domain::Caption::Hiba,
                      result.message);
         return result.outcome == Outcome::Unreadable ? kUsage : kRefused;
-    } catch (const store::StoreError& e) {
-        PrintMessage(ctx, domain::Caption::Hiba, e.message());
-        return ExitCodeFor(e);
-    }
+    });
 }
 
 } // namespace

@@ -59,19 +59,13 @@ void PrintCounts(CliContext& ctx, store::Database& db) {
 int Info(CliContext& ctx) {
     if (!ctx.args.isEmpty())
         return ctx.usage();
-    store::Database db;
-    if (const auto failed = OpenDatabase(ctx, db))
-        return *failed;
-    try {
+    return WithDatabase(ctx, FailureShown::Plain, [&ctx](store::Database& db) {
         ctx.out << "Adatbázis: " << db.path() << '\n';
         PrintStructure(ctx, db);
         PrintOpenPeriods(ctx, db);
         PrintCounts(ctx, db);
-    } catch (const store::StoreError& e) {
-        ctx.err << e.message() << '\n';
-        return ExitCodeFor(e);
-    }
-    return kSuccess;
+        return kSuccess;
+    });
 }
 
 } // namespace

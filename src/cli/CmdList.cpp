@@ -56,18 +56,12 @@ int RunList(CliContext& ctx) {
     const std::optional<ListFilter> filter = FilterOf(ctx);
     if (!kind || !filter)
         return ctx.usage();
-    store::Database db;
-    if (const auto failed = OpenDatabase(ctx, db))
-        return *failed;
-    try {
+    return WithDatabase(ctx, FailureShown::AsWindow, [&](store::Database& db) {
         store::CaseList(db, *kind).listahoz(
             *filter, domain::lists::ListOrder::None,
             [&ctx](const store::Row& row) { ctx.out << RowJson(row).text() << '\n'; });
-    } catch (const store::StoreError& e) {
-        PrintMessage(ctx, domain::Caption::Hiba, e.message());
-        return ExitCodeFor(e);
-    }
-    return kSuccess;
+        return kSuccess;
+    });
 }
 
 } // namespace

@@ -16,53 +16,39 @@ namespace {
 int RunIndex(CliContext& ctx) {
     if (!ctx.args.isEmpty())
         return ctx.usage();
-    store::Database db;
-    if (const auto failed = OpenDatabase(ctx, db))
-        return *failed;
-    QList<store::IndexOutcome> outcomes;
-    try {
-        outcomes = store::AddUniqueKeys(db);
-    } catch (const store::StoreError& e) {
-        PrintMessage(ctx, domain::Caption::Hiba, e.message());
-        return ExitCodeFor(e);
-    }
-    bool allDone = true;
-    for (const store::IndexOutcome& o : outcomes) {
-        ctx.out << o.key->table << ": ";
-        switch (o.state) {
-        case store::IndexOutcome::State::Present:
-            ctx.out << "kész (már megvolt)\n";
-            break;
-        case store::IndexOutcome::State::Added:
-            ctx.out << "kész\n";
-            break;
-        case store::IndexOutcome::State::Failed:
-            PrintMessage(ctx, domain::Caption::Hiba, o.reason);
-            allDone = false;
-            break;
+    return WithDatabase(ctx, FailureShown::AsWindow, [&ctx](store::Database& db) {
+        bool allDone = true;
+        for (const store::IndexOutcome& o : store::AddUniqueKeys(db)) {
+            ctx.out << o.key->table << ": ";
+            switch (o.state) {
+            case store::IndexOutcome::State::Present:
+                ctx.out << "kész (már megvolt)\n";
+                break;
+            case store::IndexOutcome::State::Added:
+                ctx.out << "kész\n";
+                break;
+            case store::IndexOutcome::State::Failed:
+                PrintMessage(ctx, domain::Caption::Hiba, o.reason);
+                allDone = false;
+                break;
+            }
         }
-    }
-    return allDone ? kSuccess : kRefused;
+        return allDone ? kSuccess : kRefused;
+    });
 }
 
 // Frissítés: the refresh log, line by line.
 int RunRefresh(CliContext& ctx) {
     if (ctx.args.size() != 1)
         return ctx.usage();
-    store::Database db;
-    if (const auto failed = OpenDatabase(ctx, db))
-        return *failed;
-    try {
+    return WithDatabase(ctx, FailureShown::AsWindow, [&ctx](store::Database& db) {
         const auto reference =
             store::OlderDatabase::Open(ctx.args.first(), SettingsFor(ctx).password);
         store::RefreshEvents events;
         events.logged = [&ctx](const QString& line) { ctx.out << line << '\n'; };
         store::RefreshReferenceTables(db, *reference, events);
-    } catch (const store::StoreError& e) {
-        PrintMessage(ctx, domain::Caption::Hiba, e.message());
-        return ExitCodeFor(e);
-    }
-    return kSuccess;
+        return kSuccess;
+    });
 }
 
 } // namespace

@@ -62,15 +62,8 @@ template <typename Work> int WithTarget(CliContext& ctx, bool answered, Work wor
     const std::optional<Target> target = Parse(ctx);
     if (!target || !answered)
         return ctx.usage();
-    store::Database db;
-    if (const auto failed = OpenDatabase(ctx, db))
-        return *failed;
-    try {
-        return work(db, *target);
-    } catch (const store::StoreError& e) {
-        PrintMessage(ctx, domain::Caption::Hiba, e.message());
-        return ExitCodeFor(e);
-    }
+    return WithDatabase(ctx, FailureShown::AsWindow,
+                        [&](store::Database& db) { return work(db, *target); });
 }
 
 // The search as the action buttons need it: the refusal is printed and nothing returned.

@@ -21,10 +21,7 @@ int Print(CliContext& ctx) {
     if (ctx.args.value(0) != QLatin1String("monthly") || !IsMonthlyKey(key) || !pdf ||
         pdf->isEmpty())
         return ctx.usage();
-    store::Database db;
-    if (const auto failed = OpenDatabase(ctx, db))
-        return *failed;
-    try {
+    return WithDatabase(ctx, FailureShown::Plain, [&](store::Database& db) {
         const auto row = store::FindMonthlyRow(db, key[0], key[1]);
         if (!row) {
             ctx.err << "Nincs ilyen tétel!\n";
@@ -35,10 +32,7 @@ int Print(CliContext& ctx) {
             return kRefused;
         }
         return kSuccess;
-    } catch (const store::StoreError& e) {
-        ctx.err << e.message() << '\n';
-        return ExitCodeFor(e);
-    }
+    });
 }
 
 } // namespace

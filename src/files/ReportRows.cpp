@@ -13,6 +13,13 @@ using domain::report::ReportValue;
 
 namespace {
 
+// Plain ASCII, nearly every stored text, is valid UTF-8 without asking the codec.
+bool IsValidUtf8(std::string_view text) {
+    const bool ascii = std::all_of(text.begin(), text.end(),
+                                   [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    return ascii || QByteArrayView(text).isValidUtf8();
+}
+
 std::optional<ReportValue> ToValue(const QVariant& v) {
     if (!v.isValid() || v.isNull())
         return std::nullopt;
@@ -79,7 +86,7 @@ void ReportValueReader::read(const store::RowValues& row, Values& values) const 
             std::string& text = std::get<std::string>(*value);
             row.readText(i, text);
             // A text that is not UTF-8 is read as Qt reads it, its faults replaced.
-            if (!QByteArrayView(text).isValidUtf8())
+            if (!IsValidUtf8(text))
                 value = ToValue(row.value(i));
             break;
         }

@@ -7,6 +7,8 @@
 #include "store/SqliteStatement.h"
 #include "store/TableWriter.h"
 
+#include <algorithm>
+
 namespace dornave::store {
 
 using domain::CaseKind;
@@ -171,26 +173,39 @@ int CaseRepository::count(const QString& ev, const QString& negyed) const {
 }
 
 QList<Row> CaseRepository::qFloppy(const QString& ev, const QString& negyed) const {
-    return select(QStringLiteral("SELECT %1 FROM %2 WHERE ev = ? AND negyed = ? ORDER BY rowid")
-                      .arg(ReportColumns(kind_).join(QLatin1String(", ")), cases_),
-                  {ev, negyed});
+    return select(quarterSelect(), {ev, negyed});
 }
 
 void CaseRepository::qFloppy(const QString& ev, const QString& negyed,
                              const std::function<bool(const RowValues& row)>& each) const {
-    StreamRows(db_,
-               QStringLiteral("SELECT %1 FROM %2 WHERE ev = ? AND negyed = ? ORDER BY rowid")
-                   .arg(ReportColumns(kind_).join(QLatin1String(", ")), cases_),
-               ev, negyed, each);
+    StreamRows(db_, quarterSelect(), ev, negyed, each);
+}
+
+// With the key indexed, the quarter's rows are found through it and read in entry order
+// without sorting whole rows; without it, one scan in entry order is the quickest.
+QString CaseRepository::quarterSelect() const {
+    const QString columns = ReportColumns(kind_).join(QLatin1String(", "));
+    if (hasUniqueKey())
+        return QStringLiteral("SELECT %1 FROM %2 WHERE rowid IN (SELECT rowid FROM %2 WHERE ev = ? "
+                              "AND negyed = ?) ORDER BY rowid")
+            .arg(columns, cases_);
+    return QStringLiteral("SELECT %1 FROM %2 WHERE ev = ? AND negyed = ? ORDER BY rowid")
+        .arg(columns, cases_);
+}
+
+bool CaseRepository::hasUniqueKey() const {
+    const auto keys = UniqueKeys();
+    return std::any_of(keys.begin(), keys.end(), [this](const UniqueKey& key) {
+        return cases_.compare(QLatin1String(key.table), Qt::CaseInsensitive) == 0 &&
+               HasUniqueKey(db_, key);
+    });
 }
 
 std::vector<std::int64_t> CaseRepository::repeatedSerials(const QString& ev,
                                                           const QString& negyed) const {
     // The table's unique key keeps the serials of a quarter apart already.
-    for (const UniqueKey& key : UniqueKeys())
-        if (cases_.compare(QLatin1String(key.table), Qt::CaseInsensitive) == 0 &&
-            HasUniqueKey(db_, key))
-            return {};
+    if (hasUniqueKey())
+        return {};
     QSqlQuery q = db_.exec(QStringLiteral("SELECT sorszam FROM %1 WHERE ev = ? AND negyed = ? AND "
                                           "typeof(sorszam) = 'integer' GROUP BY sorszam HAVING "
                                           "count(*) > 1")

@@ -128,6 +128,8 @@ public:
     QList<Row> list() const;
 
 private:
+    QString quarterSelect() const;
+    bool hasUniqueKey() const;
     QString withdrawnSelect(const QString& columns) const;
     QList<Row> select(const QString& sql, const QVariantList& values = {}) const;
 

@@ -1,6 +1,7 @@
 #include "store/CaseRepository.h"
 #include "StoreTestSupport.h"
 #include "store/CaseTables.h"
+#include "store/Schema.h"
 #include "store/StoreError.h"
 
 #include <QDate>
@@ -70,6 +71,22 @@ TEST_P(Cases, UpdateAndRemoveActOnTheKeyedRecordOnly) {
     EXPECT_EQ(cases().findByYearSerial("2023", 2).size(), 1);
     EXPECT_EQ(cases().remove({2023, 1, 1}), 1);
     EXPECT_EQ(Keys(cases().all()), QStringList{"2023/2/2"});
+}
+
+// The report's order is the order of entry, with the quarter found through the key or, where the
+// table has lost it, by reading the table.
+TEST_P(Cases, AQuartersRecordsComeInTheOrderTheyWereEntered) {
+    Add("2023", "2", 7);
+    Add("2022", "2", 1);
+    Add("2023", "2", 3);
+    Add("2023", "3", 2);
+    Add("2023", "2", 5);
+    const QStringList entered{"2023/2/7", "2023/2/3", "2023/2/5"};
+    EXPECT_EQ(Keys(cases().qFloppy("2023", "2")), entered);
+    for (const UniqueKey& key : UniqueKeys())
+        if (cases().table().compare(QLatin1String(key.table), Qt::CaseInsensitive) == 0)
+            db.exec(QStringLiteral("DROP INDEX %1").arg(QLatin1String(key.index)));
+    EXPECT_EQ(Keys(cases().qFloppy("2023", "2")), entered);
 }
 
 TEST_P(Cases, ReportsFlagsAndRenumberingQueries) {

@@ -39,8 +39,12 @@ ReportRun::ReportRun(store::Database& db, QString workingDir, ReportRunUi& ui)
 
 ReportRunResult ReportRun::run(const ReportChoice& choice) {
     choice_ = choice;
-    // Every copy in `ment` is made when the run returns, however it ends.
-    const auto copiesMade = qScopeGuard([this] { copies_.wait(); });
+    // Every copy in `ment` is made, and the backups pruned, when the run returns, however it ends.
+    const auto besideTheRunDone = qScopeGuard([this] {
+        copies_.wait();
+        if (pruning_.valid())
+            pruning_.wait();
+    });
     ReportRunResult result;
     EnsureMentFolder(workingDir_); // a copy that cannot be made is silent, as the copies are
     const bool quarterly = choice.type == ReportType::Quarterly;
@@ -84,7 +88,10 @@ ReportRunResult ReportRun::run(const ReportChoice& choice) {
 // database that cannot be written, or no room for its backup.
 void ReportRun::prepareChanges(int year, int quarter) {
     db_.checkWritable();
-    store::MakeBackup(db_, QStringLiteral("jelentes %1 %2").arg(year).arg(quarter));
+    const store::UnprunedBackup backup =
+        store::MakeUnprunedBackup(db_, QStringLiteral("jelentes %1 %2").arg(year).arg(quarter));
+    // The older backups are checked and pruned beside the run.
+    pruning_ = std::async(std::launch::async, store::PruneBackups, db_.path(), backup.madeAt);
 }
 
 // The prefix of every record, and the registration number that every file name carries.

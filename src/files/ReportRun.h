@@ -11,6 +11,7 @@
 
 #include <array>
 #include <functional>
+#include <future>
 #include <optional>
 #include <vector>
 
@@ -107,6 +108,7 @@ private:
     ReportChoice choice_;
     domain::report::EmployerPrefix employer_;
     MentCopies copies_;
+    std::future<void> pruning_;
 };
 
 } // namespace dornave::files

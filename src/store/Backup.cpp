@@ -11,9 +11,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QSqlDatabase>
-#include <QSqlQuery>
-#include <QUrl>
 
 #include <algorithm>
 #include <cerrno>
@@ -247,52 +244,48 @@ void CopyDatabase(const Database& db, const QString& target) {
         CopyFile(source, target);
 }
 
-// Keeps the newest kBackupsKept whole copies made up to `at`.
-void Prune(const QDir& folder, const QString& base, const QDateTime& at) {
-    int kept = 0;
-    for (const BackupFile& backup : BackupsIn(folder, base)) {
-        if (backup.madeAt > at || !HoldsProgramTables(backup.path, false))
-            continue;
-        if (++kept > kBackupsKept)
-            QFile::remove(backup.path);
-    }
+// Whether the engine finds every page of the file sound.
+bool QuickCheckPasses(sqlite3* db) {
+    sqlite3_stmt* check = nullptr;
+    bool ok = sqlite3_prepare_v2(db, "PRAGMA quick_check", -1, &check, nullptr) == SQLITE_OK &&
+              sqlite3_step(check) == SQLITE_ROW &&
+              qstrcmp(reinterpret_cast<const char*>(sqlite3_column_text(check, 0)), "ok") == 0;
+    sqlite3_finalize(check);
+    return ok;
 }
 
 } // namespace
 
 bool HoldsProgramTables(const QString& path, bool thorough) {
-    const QString connection = QStringLiteral("kMentesEllenorzes");
+    // The engine's own handle, not a named connection of Qt's: pruning runs beside a report run.
+    sqlite3* db = nullptr;
     bool whole = false;
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
-        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_URI"));
-        db.setDatabaseName(
-            QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()).toString(QUrl::FullyEncoded) +
-            QStringLiteral("?mode=ro"));
-        if (db.open()) {
-            QSqlQuery query(db);
-            QStringList tables;
-            if (query.exec(QStringLiteral("SELECT lower(name) FROM sqlite_master WHERE type = "
-                                          "'table'")))
-                while (query.next())
-                    tables << query.value(0).toString();
-            whole = tables.contains(Database::kPasswordTable);
-            for (const TableDef& table : Tables())
-                whole = whole && tables.contains(QString::fromLatin1(table.name).toLower());
-            // Every page is read; the rows' CHECK constraints held when they were written and
-            // would cost the check many times its reading.
-            if (whole && thorough)
-                whole = query.exec(QStringLiteral("PRAGMA ignore_check_constraints = ON")) &&
-                        query.exec(QStringLiteral("PRAGMA quick_check")) && query.next() &&
-                        query.value(0).toString() == QLatin1String("ok");
-        }
-        db.close();
+    if (sqlite3_open_v2(QFile::encodeName(QFileInfo(path).absoluteFilePath()).constData(), &db,
+                        SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK &&
+        sqlite3_db_config(db, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr) == SQLITE_OK) {
+        QStringList tables;
+        sqlite3_stmt* names = nullptr;
+        if (sqlite3_prepare_v2(db, "SELECT lower(name) FROM sqlite_master WHERE type = 'table'", -1,
+                               &names, nullptr) == SQLITE_OK)
+            while (sqlite3_step(names) == SQLITE_ROW)
+                tables << QString::fromUtf8(
+                    reinterpret_cast<const char*>(sqlite3_column_text(names, 0)));
+        sqlite3_finalize(names);
+        whole = tables.contains(Database::kPasswordTable);
+        for (const TableDef& table : Tables())
+            whole = whole && tables.contains(QString::fromLatin1(table.name).toLower());
+        // Every page is read; the rows' CHECK constraints held when they were written and would
+        // cost the check many times its reading.
+        if (whole && thorough)
+            whole = sqlite3_exec(db, "PRAGMA ignore_check_constraints = ON", nullptr, nullptr,
+                                 nullptr) == SQLITE_OK &&
+                    QuickCheckPasses(db);
     }
-    QSqlDatabase::removeDatabase(connection);
+    sqlite3_close(db);
     return whole;
 }
 
-QString MakeBackup(const Database& db, const QString& reason, const QDateTime& now) {
+UnprunedBackup MakeUnprunedBackup(const Database& db, const QString& reason, const QDateTime& now) {
     if (db.inTransaction())
         throw StoreError(StoreError::Reason::Refused,
                          QStringLiteral("Folyamatban lévő módosítás közben nem készülhet mentés."));
@@ -302,18 +295,33 @@ QString MakeBackup(const Database& db, const QString& reason, const QDateTime& n
     const QString part = FileNamePart(reason);
     QDateTime at = now;
     const QString temporary = ReserveTemporary(folder, base, part, at);
-    QString final;
     try {
         CopyDatabase(db, temporary);
         if (!HoldsProgramTables(temporary, true))
             throw CannotBackUp(temporary, QStringLiteral("a másolat ellenőrzése nem sikerült"));
-        final = PlaceCopy(temporary, folder, base, part, at);
+        const QString final = PlaceCopy(temporary, folder, base, part, at);
+        return {final, at};
     } catch (...) {
         QFile::remove(temporary);
         throw;
     }
-    Prune(folder, base, at);
-    return final;
+}
+
+void PruneBackups(const QString& dbPath, const QDateTime& upTo) {
+    const QDir folder(QFileInfo(dbPath).absoluteDir().filePath(kFolder));
+    int kept = 0;
+    for (const BackupFile& backup : BackupsIn(folder, BaseName(dbPath))) {
+        if (backup.madeAt > upTo || !HoldsProgramTables(backup.path, false))
+            continue;
+        if (++kept > kBackupsKept)
+            QFile::remove(backup.path);
+    }
+}
+
+QString MakeBackup(const Database& db, const QString& reason, const QDateTime& now) {
+    const UnprunedBackup backup = MakeUnprunedBackup(db, reason, now);
+    PruneBackups(db.path(), backup.madeAt);
+    return backup.path;
 }
 
 QList<BackupFile> ListBackups(const QString& dbPath) {

@@ -20,6 +20,17 @@ inline constexpr int kBackupsKept = 20;
 QString MakeBackup(const Database& db, const QString& reason,
                    const QDateTime& now = QDateTime::currentDateTime());
 
+// MakeBackup's copy without the pruning, for a caller that prunes beside its own work.
+struct UnprunedBackup {
+    QString path;
+    QDateTime madeAt; // the time in its name
+};
+UnprunedBackup MakeUnprunedBackup(const Database& db, const QString& reason,
+                                  const QDateTime& now = QDateTime::currentDateTime());
+// Keeps the newest kBackupsKept copies of the database at `dbPath` made up to `upTo`, as
+// MakeBackup does. Never throws; safe on another thread.
+void PruneBackups(const QString& dbPath, const QDateTime& upTo);
+
 // A backup of a database, as its name tells it.
 struct BackupFile {
     QString name; // file name in `mentes`
@@ -33,7 +44,8 @@ struct BackupFile {
 QList<BackupFile> ListBackups(const QString& dbPath);
 
 // Whether the file opens as an SQLite database holding every table of the program and its
-// password hash; `thorough` also reads every page (PRAGMA quick_check). Never throws.
+// password hash; `thorough` also reads every page (PRAGMA quick_check). Never throws; safe on
+// another thread.
 bool HoldsProgramTables(const QString& path, bool thorough);
 
 } // namespace dornave::store

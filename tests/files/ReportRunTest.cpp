@@ -1,6 +1,7 @@
 #include "files/ReportRunFixture.h"
 
 #include "domain/report/ReportFiles.h"
+#include "store/Backup.h"
 #include "store/Corrections.h"
 #include "store/RunLock.h"
 
@@ -62,6 +63,23 @@ TEST_F(ReportRunTest, QuarterlyRunWritesEveryFileFlagsTheQuarterAndClosesIt) {
               QStringList({"2023/2/10/1", "2023/3/7/1", "2023/4/7/0"}));
     EXPECT_EQ(QDir(dir.filePath("mentes")).entryList(QDir::Files).size(), 1)
         << "one backup before the first change";
+}
+
+// The older backups are pruned beside the run, and the run returns only once they are.
+TEST_F(ReportRunTest, AQuarterlyRunKeepsTheNewestBackups) {
+    AddThirdQuarter(db);
+    ui.answers = {false};
+    const QDateTime yesterday = QDateTime::currentDateTime().addDays(-1);
+    QStringList older;
+    for (int i = 0; i < store::kBackupsKept; ++i)
+        older << QFileInfo(store::MakeBackup(db, "régi", yesterday.addSecs(60 * i))).fileName();
+
+    ASSERT_EQ(Run(ReportType::Quarterly, 2023, 3).end, ReportRunResult::End::Finished);
+
+    const QStringList kept = QDir(dir.filePath("mentes")).entryList(QDir::Files, QDir::Name);
+    ASSERT_EQ(kept.size(), store::kBackupsKept);
+    EXPECT_EQ(kept.mid(0, store::kBackupsKept - 1), older.mid(1));
+    EXPECT_TRUE(kept.last().endsWith("_jelentes_2023_3.db")) << kept.last().toStdString();
 }
 
 TEST_F(ReportRunTest, MonthlyRunWritesTheThreeFilesAndChangesNothing) {

@@ -4,6 +4,8 @@
 #include "store/Database.h"
 #include "store/StoreError.h"
 
+#include <optional>
+
 namespace dornave::cli {
 
 store::StoreSettings SettingsFor(const CliContext& ctx) {
@@ -39,6 +41,21 @@ std::optional<int> OpenDatabase(CliContext& ctx, store::Database& db) {
     return std::nullopt;
 }
 
+namespace {
+
+int ShowFailure(CliContext& ctx, FailureShown shown, const store::StoreError& e) {
+    if (shown == FailureShown::AsWindow)
+        PrintMessage(ctx, domain::Caption::Hiba, e.message());
+    else
+        ctx.err << e.message() << '\n';
+    return ExitCodeFor(e);
+}
+
+// Bytes held at most before the writer waits for the password check.
+constexpr qsizetype kMostHeld = 4 << 20;
+
+} // namespace
+
 int WithDatabase(CliContext& ctx, FailureShown shown,
                  const std::function<int(store::Database& db)>& work) {
     store::Database db;
@@ -47,11 +64,60 @@ int WithDatabase(CliContext& ctx, FailureShown shown,
     try {
         return work(db);
     } catch (const store::StoreError& e) {
-        if (shown == FailureShown::AsWindow)
-            PrintMessage(ctx, domain::Caption::Hiba, e.message());
-        else
-            ctx.err << e.message() << '\n';
+        return ShowFailure(ctx, shown, e);
+    }
+}
+
+void HeldOutput::line(const QString& text) {
+    if (!released_ && (held_.size() + text.size() * 3 > kMostHeld || password_.decided()))
+        release();
+    if (released_) {
+        out_ << text << '\n';
+        return;
+    }
+    if (held_.isEmpty())
+        held_.reserve(kMostHeld);
+    held_ += text.toUtf8();
+    held_ += '\n';
+}
+
+void HeldOutput::release() {
+    if (released_)
+        return;
+    password_.require();
+    out_ << QString::fromUtf8(held_);
+    held_ = QByteArray();
+    released_ = true;
+}
+
+int WithDatabaseCheckedAside(CliContext& ctx, FailureShown shown,
+                             const std::function<int(store::Database& db, HeldOutput& out)>& work) {
+    const store::StoreSettings settings = SettingsFor(ctx);
+    store::Database db;
+    std::optional<store::PendingPassword> password;
+    try {
+        password.emplace(db.openCheckingAside(settings.dbPath, settings.password));
+    } catch (const store::StoreError& e) {
+        ctx.err << e.message() << '\n';
         return ExitCodeFor(e);
+    }
+    HeldOutput out(ctx.out, *password);
+    try {
+        const int status = work(db, out);
+        out.release();
+        return status;
+    } catch (const store::StoreError& e) {
+        // Nothing of the database is shown before the password has passed; then what came
+        // before the failure, as it would have without the wait.
+        try {
+            out.release();
+        } catch (const store::StoreError& wrong) {
+            return ShowFailure(ctx, shown, wrong);
+        }
+        return ShowFailure(ctx, shown, e);
+    } catch (...) {
+        password->require();
+        throw;
     }
 }
 

@@ -9,6 +9,7 @@
 
 namespace dornave::store {
 class Database;
+class PendingPassword;
 } // namespace dornave::store
 
 namespace dornave::cli {
@@ -34,5 +35,28 @@ enum class FailureShown { Plain, AsWindow };
 // the work is shown and ends the command with its exit status.
 int WithDatabase(CliContext& ctx, FailureShown shown,
                  const std::function<int(store::Database& db)>& work);
+
+// A command's output held back until the database's password check has passed. What is held is
+// bounded, about the output of the check's time: beyond it the writer waits for the check.
+class HeldOutput {
+public:
+    HeldOutput(QTextStream& out, store::PendingPassword& password)
+        : out_(out), password_(password) {}
+    // One line, without its line feed.
+    void line(const QString& text);
+    // Waits for the check and writes what is held; StoreError when the password does not match.
+    void release();
+
+private:
+    QTextStream& out_;
+    store::PendingPassword& password_;
+    QByteArray held_; // UTF-8, half the room of the text
+    bool released_ = false;
+};
+
+// As WithDatabase for a read-only work, with the password checked beside it: the work writes
+// through `out`. A wrong password is then the one failure shown, whatever the work met.
+int WithDatabaseCheckedAside(CliContext& ctx, FailureShown shown,
+                             const std::function<int(store::Database& db, HeldOutput& out)>& work);
 
 } // namespace dornave::cli

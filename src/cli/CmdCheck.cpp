@@ -21,7 +21,7 @@ using domain::CaseKind;
 const char* const kKeyColumns[] = {"ev", "negyed", "sorszam"};
 
 // Every record of the kind, one object per line with its key in front.
-int CheckAll(CliContext& ctx, store::Database& db, CaseKind kind, CaseCheck check) {
+int CheckAll(HeldOutput& out, store::Database& db, CaseKind kind, CaseCheck check) {
     bool allPassed = true;
     std::optional<RowCheck> checkRow;
     std::optional<store::ColumnPositions> keyAt;
@@ -36,7 +36,7 @@ int CheckAll(CliContext& ctx, store::Database& db, CaseKind kind, CaseCheck chec
             .add(QStringLiteral("negyed"), QString::fromStdString(key.text(1)))
             .add(QStringLiteral("sorszam"), qint64(key.integer(2)));
         allPassed = (*checkRow)(row, json) && allPassed;
-        ctx.out << json.text() << '\n';
+        out.line(json.text());
     });
     return allPassed ? kSuccess : kRefused;
 }
@@ -62,9 +62,13 @@ int CheckCases(CliContext& ctx, const QStringList& keyArgs) {
         keyArgs.isEmpty() ? std::nullopt : ParseKey(keyArgs);
     if (!keyArgs.isEmpty() && !key)
         return ctx.usage();
-    return WithDatabase(ctx, FailureShown::Plain, [&](store::Database& db) {
-        return key ? CheckOne(ctx, db, kKind, kCheck, *key) : CheckAll(ctx, db, kKind, kCheck);
-    });
+    if (key)
+        return WithDatabase(ctx, FailureShown::Plain, [&](store::Database& db) {
+            return CheckOne(ctx, db, kKind, kCheck, *key);
+        });
+    return WithDatabaseCheckedAside(
+        ctx, FailureShown::Plain,
+        [&](store::Database& db, HeldOutput& out) { return CheckAll(out, db, kKind, kCheck); });
 }
 
 // What `check` or `amounts` does for one kind of record, given the key arguments after the kind

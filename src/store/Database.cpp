@@ -20,6 +20,7 @@
 #include <sqlite3.h>
 
 #include <cerrno>
+#include <chrono>
 
 namespace dornave::store {
 
@@ -92,6 +93,17 @@ void Database::connect(const QString& path, Access access) {
 }
 
 void Database::open(const QString& path, const QString& password, Access access) {
+    PendingPassword check = openCheckingAside(path, password, access);
+    try {
+        check.require();
+    } catch (...) {
+        close();
+        throw;
+    }
+}
+
+PendingPassword Database::openCheckingAside(const QString& path, const QString& password,
+                                            Access access) {
     close();
     if (!QFileInfo::exists(path))
         throw StoreError(StoreError::Reason::Missing,
@@ -99,21 +111,40 @@ void Database::open(const QString& path, const QString& password, Access access)
                              .arg(QFileInfo(path).absoluteFilePath()));
     connect(path, access);
     try {
-        checkPassword(password);
+        return PendingPassword(
+            std::async(std::launch::async, VerifyPassword, storedHash(), password));
     } catch (...) {
         close();
         throw;
     }
 }
 
-void Database::checkPassword(const QString& password) const {
+QString Database::storedHash() const {
     QVariant hash;
     if (hasTable(kPasswordTable))
         hash = scalar(QStringLiteral("SELECT hash FROM %1").arg(kPasswordTable));
     if (!hash.isValid() || hash.isNull())
         throw StoreError(StoreError::Reason::NotADatabase,
                          QStringLiteral("Az állomány nem DORNAVE adatbázis: %1").arg(path_));
-    if (!VerifyPassword(hash.toString(), password))
+    return hash.toString();
+}
+
+bool PendingPassword::decided() const {
+    return matched_ || failure_ ||
+           matches_.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
+
+void PendingPassword::require() {
+    if (!matched_ && !failure_) {
+        try {
+            matched_ = matches_.get();
+        } catch (...) {
+            failure_ = std::current_exception();
+        }
+    }
+    if (failure_)
+        std::rethrow_exception(failure_);
+    if (!*matched_)
         throw StoreError(StoreError::Reason::WrongPassword,
                          QStringLiteral("Az adatbázis jelszava nem egyezik a beállított "
                                         "jelszóval! Az adatbázis nem nyílt meg."));

@@ -6,7 +6,27 @@
 #include <QStringList>
 #include <QVariantList>
 
+#include <exception>
+#include <future>
+#include <optional>
+
 namespace dornave::store {
+
+// The password check of a database opened with Database::openCheckingAside, running beside the
+// caller's reading.
+class PendingPassword {
+public:
+    explicit PendingPassword(std::future<bool> matches) : matches_(std::move(matches)) {}
+    // Whether the check has come to its verdict.
+    bool decided() const;
+    // Waits for the verdict; StoreError (WrongPassword) when the password does not match.
+    void require();
+
+private:
+    std::future<bool> matches_;
+    std::optional<bool> matched_;
+    std::exception_ptr failure_; // the check itself could not run
+};
 
 // The one named connection to a database file of the system. Opening checks the password setting
 // against the hash kept in the file; a mismatch opens nothing. Every failure is a StoreError.
@@ -27,6 +47,12 @@ public:
     // Opens an existing file; it is never created here. ReadOnly opens it so that nothing on
     // this connection can change it (an older database read for its data).
     void open(const QString& path, const QString& password, Access access = Access::ReadWrite);
+    // As open(), but the password (a deliberate fraction of a second of one core) is checked
+    // beside the caller, who may read meanwhile and lets nothing read leave the process, nor
+    // changes anything, before the returned check has passed. A file without the program's hash
+    // is refused here.
+    PendingPassword openCheckingAside(const QString& path, const QString& password,
+                                      Access access = Access::ReadWrite);
     // Creates a new file (owner read/write only) with every table, unique key and stored query of
     // the data store, the reference tables filled and the hash of `password`; refuses an existing
     // file.
@@ -62,7 +88,7 @@ private:
     friend class Transaction;
 
     void connect(const QString& path, Access access);
-    void checkPassword(const QString& password) const;
+    QString storedHash() const;
 
     QString name_;
     QString path_;

@@ -58,6 +58,25 @@ protected:
         return r;
     }
 
+    // 400 more records, and one of their pages overwritten.
+    void DamageAPageOfManyRecords() {
+        {
+            store::Database db("cli-check-damage");
+            db.open(dir.filePath("stat7.db"), "pelmor");
+            store::Transaction transaction(db);
+            store::CaseRepository cases(db, domain::CaseKind::Incapacity);
+            IncapacityRecord r = SickPayCase();
+            r.key.ev = 2024;
+            for (r.key.sorszam = 1; r.key.sorszam <= 400; ++r.key.sorszam) {
+                QVariantMap values = store::IncapacityColumns(r);
+                values.insert("floppy", "0");
+                cases.append(values);
+            }
+            transaction.commit();
+        }
+        dornave::testing::DamageTablePage(dir.filePath("stat7.db"), "tetelek");
+    }
+
     CliRun run(const QStringList& args) {
         return dornave::testing::RunCli(dir.path(),
                                         QStringList{"--db", dir.filePath("stat7.db")} + args);
@@ -135,21 +154,7 @@ TEST_F(CheckCommandTest, AllRecordsInKeyOrder) {
 
 // A read that stops at a damaged page is a failure of the file, not a shorter list of records.
 TEST_F(CheckCommandTest, ADamagedPageEndsTheListWithAMessageAndStatusTwo) {
-    {
-        store::Database db("cli-check-damage");
-        db.open(dir.filePath("stat7.db"), "pelmor");
-        store::Transaction transaction(db);
-        store::CaseRepository cases(db, domain::CaseKind::Incapacity);
-        IncapacityRecord r = SickPayCase();
-        r.key.ev = 2024;
-        for (r.key.sorszam = 1; r.key.sorszam <= 400; ++r.key.sorszam) {
-            QVariantMap values = store::IncapacityColumns(r);
-            values.insert("floppy", "0");
-            cases.append(values);
-        }
-        transaction.commit();
-    }
-    dornave::testing::DamageTablePage(dir.filePath("stat7.db"), "tetelek");
+    DamageAPageOfManyRecords();
 
     for (const char* command : {"check", "amounts"}) {
         const CliRun all = run({command, "incapacity", "--all"});
@@ -157,7 +162,26 @@ TEST_F(CheckCommandTest, ADamagedPageEndsTheListWithAMessageAndStatusTwo) {
         EXPECT_EQ(all.err, "Adatbázis hiba: az adatbázis fájlja sérült. Töltsön vissza egy "
                            "mentést!\n")
             << command;
+        EXPECT_GT(all.out.count('\n'), 0) << "the records before the damaged page";
     }
+}
+
+// The password is checked while the records are read; with a wrong one nothing read is shown,
+// whatever the reading met.
+TEST_F(CheckCommandTest, AWrongPasswordShowsNoRecordAndNothingElse) {
+    const QString wrongPassword = "Az adatbázis jelszava nem egyezik a beállított jelszóval! Az "
+                                  "adatbázis nem nyílt meg.\n";
+    const QStringList args{"--db", dir.filePath("stat7.db"), "check", "incapacity", "--all"};
+    const CliRun wrong = dornave::testing::RunCli(dir.path(), args, "rossz");
+    EXPECT_EQ(wrong.exitCode, 1);
+    EXPECT_EQ(wrong.err, wrongPassword);
+    EXPECT_TRUE(wrong.out.isEmpty());
+
+    DamageAPageOfManyRecords();
+    const CliRun damaged = dornave::testing::RunCli(dir.path(), args, "rossz");
+    EXPECT_EQ(damaged.exitCode, 1);
+    EXPECT_EQ(damaged.err, wrongPassword);
+    EXPECT_TRUE(damaged.out.isEmpty());
 }
 
 TEST_F(CheckCommandTest, WrongUsage) {

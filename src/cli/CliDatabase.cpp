@@ -4,6 +4,7 @@
 #include "store/Database.h"
 #include "store/StoreError.h"
 
+#include <algorithm>
 #include <optional>
 
 namespace dornave::cli {
@@ -53,6 +54,7 @@ int ShowFailure(CliContext& ctx, FailureShown shown, const store::StoreError& e)
 
 // Bytes held at most before the writer waits for the password check.
 constexpr qsizetype kMostHeld = 4 << 20;
+constexpr qsizetype kSlice = 1 << 16;
 
 } // namespace
 
@@ -85,7 +87,14 @@ void HeldOutput::release() {
     if (released_)
         return;
     password_.require();
-    out_ << QString::fromUtf8(held_);
+    // In slices of whole lines: one text of the whole would cost its size twice over again.
+    for (qsizetype at = 0; at < held_.size();) {
+        qsizetype end = held_.indexOf('\n', std::min(at + kSlice, held_.size()) - 1) + 1;
+        if (end <= at)
+            end = held_.size();
+        out_ << QString::fromUtf8(held_.constData() + at, end - at);
+        at = end;
+    }
     held_ = QByteArray();
     released_ = true;
 }

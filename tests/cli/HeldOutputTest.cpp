@@ -30,14 +30,20 @@ struct HeldLines {
 
 TEST(HeldOutput, LinesWaitForThePasswordAndThenComeInTheirOrder) {
     HeldLines held;
-    held.out.line("első");
-    held.out.line("második");
+    QString expected;
+    // More than is written out in one piece, with characters of more than one byte.
+    for (int i = 0; i < 3000; ++i) {
+        const QString line = QStringLiteral("%1. sor: árvíztűrő tükörfúrógép ").arg(i).repeated(2);
+        held.out.line(line);
+        expected += line + u'\n';
+    }
     EXPECT_EQ(held.shown(), "");
     held.verdict.set_value(true);
-    held.out.line("harmadik");
-    EXPECT_EQ(held.shown(), "első\nmásodik\nharmadik\n");
+    held.out.line("utolsó");
+    expected += "utolsó\n";
+    EXPECT_EQ(held.shown(), expected);
     held.out.release();
-    EXPECT_EQ(held.shown(), "első\nmásodik\nharmadik\n");
+    EXPECT_EQ(held.shown(), expected);
 }
 
 TEST(HeldOutput, AWrongPasswordLetsNothingOut) {

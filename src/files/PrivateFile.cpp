@@ -6,6 +6,8 @@
 
 #include <cstdio>
 #include <fcntl.h>
+#include <mutex>
+#include <set>
 #include <stdlib.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -15,6 +17,24 @@ namespace dornave::files {
 bool NameTaken(const QString& path) {
     const QFileInfo info(path);
     return info.exists() || info.isSymLink();
+}
+
+namespace {
+
+// The temporary files of this process's PrivateFiles, by absolute path: a run's first quarterly
+// file is written while other files are made beside it, on more than one thread.
+std::mutex liveMutex;
+std::set<QString> live;
+
+QString Absolute(const QString& path) {
+    return QFileInfo(path).absoluteFilePath();
+}
+
+} // namespace
+
+bool BeingWritten(const QString& path) {
+    const std::lock_guard lock(liveMutex);
+    return live.count(Absolute(path)) > 0;
 }
 
 PrivateFile::PrivateFile(QString path) : path_(std::move(path)) {
@@ -31,6 +51,10 @@ bool PrivateFile::open() {
     if (fd < 0)
         return false;
     temporary_ = QFile::decodeName(name);
+    {
+        const std::lock_guard lock(liveMutex);
+        live.insert(Absolute(temporary_));
+    }
     // mkostemp's 0600 is still narrowed by the umask; the owner must keep both.
     if (::fchmod(fd, S_IRUSR | S_IWUSR) != 0 ||
         !file_.open(fd, QIODevice::ReadWrite, QFileDevice::AutoCloseHandle)) {
@@ -55,7 +79,7 @@ bool PrivateFile::commit(Replace replace) {
         discard();
         return false;
     }
-    temporary_.clear();
+    forget();
     return true;
 }
 
@@ -63,6 +87,14 @@ void PrivateFile::discard() {
     file_.close();
     if (!temporary_.isEmpty())
         ::unlink(QFile::encodeName(temporary_).constData());
+    forget();
+}
+
+void PrivateFile::forget() {
+    if (temporary_.isEmpty())
+        return;
+    const std::lock_guard lock(liveMutex);
+    live.erase(Absolute(temporary_));
     temporary_.clear();
 }
 

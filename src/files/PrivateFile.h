@@ -9,6 +9,10 @@ namespace dornave::files {
 // Whether a name is taken: by a file, a folder or a symbolic link, a dangling one too.
 bool NameTaken(const QString& path);
 
+// Whether `path` is the temporary file of a PrivateFile of this process still being written: not a
+// leftover of a killed run, whatever its name.
+bool BeingWritten(const QString& path);
+
 // A file that holds personal data, written whole or not at all: its bytes go to a temporary file
 // beside the final name ("<name>.XXXXXX", readable and writable by its owner only whatever the
 // umask), which commit() renames into place. Nothing is ever written through a symbolic link: a
@@ -36,6 +40,7 @@ public:
 
 private:
     void discard();
+    void forget(); // the temporary file is gone or placed
 
     QString path_;
     QString temporary_;

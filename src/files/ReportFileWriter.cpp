@@ -70,14 +70,14 @@ std::variant<QByteArray, FileError> EncodeWithCodec(const ReportRecord& record) 
 constexpr qsizetype kBlock = 1 << 20;
 
 // The temporary files of a PrivateFile that a killed run left in `folder`: a report file's name
-// followed by '.' and six letters or digits ("ES22091_0001834215.TXT.NSXxNk").
+// followed by '.' and six letters or digits ("ES22091_0001834215.TXT.NSXxNk"), not being written.
 void RemoveSaveLeftovers(const QString& folder) {
     // Not shared between threads: a copy in `ment` runs beside the next file's writing.
     const QRegularExpression leftover(
         QStringLiteral("^(ES\\d{5}|(ZW|TW|CW|GW)\\d{4})_\\d{10}\\.(TXT|txt)\\.[A-Za-z0-9]{6}$"));
     const QDir dir(folder);
     for (const QString& name : dir.entryList(QDir::Files | QDir::System | QDir::Hidden))
-        if (leftover.match(name).hasMatch())
+        if (leftover.match(name).hasMatch() && !BeingWritten(dir.filePath(name)))
             QFile::remove(dir.filePath(name));
 }
 

@@ -41,6 +41,8 @@ ReportRunResult ReportRun::run(const ReportChoice& choice) {
     choice_ = choice;
     // Every copy in `ment` is made, and the backups pruned, when the run returns, however it ends.
     const auto besideTheRunDone = qScopeGuard([this] {
+        firstFile_.reset();
+        firstFileFailure_ = nullptr;
         copies_.wait();
         if (pruning_.valid())
             pruning_.wait();
@@ -65,8 +67,10 @@ ReportRunResult ReportRun::run(const ReportChoice& choice) {
             return result;
         if (quarterly)
             prepareChanges(choice.year, choice.period);
-        if (!WriteMonthlyFiles(choice.year, month, *monthly))
+        if (!WriteMonthlyFiles(choice.year, month, *monthly)) {
+            ui_.hideProgress(); // the first kind's, rendered meanwhile
             return result;
+        }
         bool completed = true;
         if (quarterly) {
             // A kind that stops with its message does not stop the others.
@@ -85,13 +89,19 @@ ReportRunResult ReportRun::run(const ReportChoice& choice) {
 }
 
 // Whatever would stop the quarter's database steps stops the run before its first file: a
-// database that cannot be written, or no room for its backup.
+// database that cannot be written, or no room for its backup. The backup is made on a connection
+// of its own while the first kind's file is rendered into its temporary file; nothing of that
+// file shows but its progress before its turn.
 void ReportRun::prepareChanges(int year, int quarter) {
     db_.checkWritable();
-    const store::UnprunedBackup backup =
-        store::MakeUnprunedBackup(db_, QStringLiteral("jelentes %1 %2").arg(year).arg(quarter));
+    auto backup = std::async(std::launch::async, [path = db_.path(), year, quarter] {
+        return store::MakeUnprunedBackup(path,
+                                         QStringLiteral("jelentes %1 %2").arg(year).arg(quarter));
+    });
+    renderFirstKind(year, quarter);
+    const store::UnprunedBackup made = backup.get();
     // The older backups are checked and pruned beside the run.
-    pruning_ = std::async(std::launch::async, store::PruneBackups, db_.path(), backup.madeAt);
+    pruning_ = std::async(std::launch::async, store::PruneBackups, db_.path(), made.madeAt);
 }
 
 // The prefix of every record, and the registration number that every file name carries.

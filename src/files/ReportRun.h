@@ -10,8 +10,10 @@
 #include <QStringView>
 
 #include <array>
+#include <exception>
 #include <functional>
 #include <future>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -68,8 +70,8 @@ struct ReportRunResult {
 // A quarterly file is rendered row by row from its selects and written in blocks, so that a
 // quarter of any size is never held whole; every file is written atomically and read back. One run
 // at a time on a database; a quarterly run checks that the database can be written and backs it up
-// before it writes its first file, and a kind's file takes its name only once the kind's
-// database step is committed.
+// before its first file takes its name (the first kind's file is rendered meanwhile), and a kind's
+// file takes its name only once the kind's database step is committed.
 class ReportRun {
 public:
     using FreeSpaceProbe = std::function<qint64(const QString& folder)>;
@@ -95,8 +97,24 @@ private:
         qint64 newRecords = 0;
         qint64 withdrawn = 0;
     };
+    // A kind's quarterly file rendered into its temporary file, not yet in place: what stops it
+    // is shown when its turn comes to be placed.
+    struct QuarterFile {
+        domain::CaseKind kind;
+        QuarterCounts counts;
+        QString path;
+        std::optional<QString> stop; // the message that stops the kind
+        std::unique_ptr<ReportFileWriter> writer;
+    };
+    QuarterFile renderQuarterFile(domain::CaseKind kind, int year, int quarter,
+                                  QuarterCounts counts);
+    bool placeQuarterFile(QuarterFile& file, const std::function<void()>& beforePlacing = {});
     bool writeQuarterFile(domain::CaseKind kind, int year, int quarter, QuarterCounts counts,
-                          QString& path, const std::function<void()>& beforePlacing = {});
+                          QString& path);
+    bool hasRoomFor(domain::CaseKind kind, int year, QuarterCounts counts);
+    void renderFirstKind(int year, int quarter);
+    std::optional<QuarterFile> takeFirstFile(domain::CaseKind kind);
+    bool stopKind(const QString& text);
     void markReported(domain::CaseKind kind, int year, int quarter);
     bool closeEmptyQuarter(domain::CaseKind kind, int year, int quarter);
     void refuse(const QString& text) { ui_.inform(ReportRunUi::Caption::Hiba, text); }
@@ -109,6 +127,9 @@ private:
     domain::report::EmployerPrefix employer_;
     MentCopies copies_;
     std::future<void> pruning_;
+    // The first kind's file, rendered while the backup is made, or what stopped its rendering.
+    std::optional<QuarterFile> firstFile_;
+    std::exception_ptr firstFileFailure_;
 };
 
 } // namespace dornave::files

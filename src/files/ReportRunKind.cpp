@@ -59,26 +59,28 @@ bool ReportRun::runKind(CaseKind kind, int year, int quarter) {
     const QString ev = QString::number(year);
     const QString negyed = QString::number(quarter);
     const store::CaseRepository cases(db_, kind);
-    const QuarterCounts counts{cases.count(ev, negyed), cases.withdrawnCount(ev, negyed)};
+    std::optional<QuarterFile> rendered = takeFirstFile(kind);
+    const QuarterCounts counts =
+        rendered ? rendered->counts
+                 : QuarterCounts{cases.count(ev, negyed), cases.withdrawnCount(ev, negyed)};
     const auto logRow = store::PeriodLogRepository(db_, kind).qell(ev, quarter);
     const KindTexts& texts = TextsOf(kind);
     QString path;
 
     if (counts.newRecords > 0) {
-        const qint64 needed =
-            domain::report::QuarterFileSize(kind, year, counts.newRecords, counts.withdrawn);
-        if (freeSpace_(workingDir_) < needed) {
+        if (!rendered && !hasRoomFor(kind, year, counts)) {
             refuse(kNoFreeSpace.toString());
             return false;
         }
+        QuarterFile file =
+            rendered ? std::move(*rendered) : renderQuarterFile(kind, year, quarter, counts);
         // The file takes its name only once the quarter is marked: a failure of either leaves
         // the other undone, and the run can simply be repeated.
-        if (!writeQuarterFile(kind, year, quarter, counts, path,
-                              [&] { markReported(kind, year, quarter); }))
+        if (!placeQuarterFile(file, [&] { markReported(kind, year, quarter); }))
             return false;
         ui_.inform(Caption::Informacio, texts.written.toString());
         ui_.hideProgress();
-        copies_.copy(path);
+        copies_.copy(file.path);
         return true;
     }
 
@@ -97,28 +99,70 @@ bool ReportRun::runKind(CaseKind kind, int year, int quarter) {
     return true;
 }
 
+bool ReportRun::hasRoomFor(CaseKind kind, int year, QuarterCounts counts) {
+    return freeSpace_(workingDir_) >=
+           domain::report::QuarterFileSize(kind, year, counts.newRecords, counts.withdrawn);
+}
+
+// The first kind's new records, rendered while the backup is made; a store failure meanwhile
+// surfaces at the kind's turn, as it would have without the wait.
+void ReportRun::renderFirstKind(int year, int quarter) {
+    const CaseKind kind = domain::kAllCaseKinds[0];
+    try {
+        const QString ev = QString::number(year);
+        const QString negyed = QString::number(quarter);
+        const store::CaseRepository cases(db_, kind);
+        const QuarterCounts counts{cases.count(ev, negyed), cases.withdrawnCount(ev, negyed)};
+        if (counts.newRecords > 0 && hasRoomFor(kind, year, counts))
+            firstFile_ = renderQuarterFile(kind, year, quarter, counts);
+    } catch (...) {
+        firstFile_.reset();
+        firstFileFailure_ = std::current_exception();
+    }
+}
+
+std::optional<ReportRun::QuarterFile> ReportRun::takeFirstFile(CaseKind kind) {
+    if (kind != domain::kAllCaseKinds[0])
+        return std::nullopt;
+    if (firstFileFailure_)
+        std::rethrow_exception(std::exchange(firstFileFailure_, nullptr));
+    return std::exchange(firstFile_, std::nullopt);
+}
+
+bool ReportRun::stopKind(const QString& text) {
+    ui_.hideProgress();
+    refuse(text);
+    return false;
+}
+
+bool ReportRun::writeQuarterFile(CaseKind kind, int year, int quarter, QuarterCounts counts,
+                                 QString& path) {
+    QuarterFile file = renderQuarterFile(kind, year, quarter, counts);
+    path = file.path;
+    return placeQuarterFile(file);
+}
+
 // The new records first, then the deletion records; the first fault in that order stops the file:
 // a value that cannot be rendered, a repeated serial, then what the writer finds.
-bool ReportRun::writeQuarterFile(CaseKind kind, int year, int quarter, QuarterCounts counts,
-                                 QString& path, const std::function<void()>& beforePlacing) {
+ReportRun::QuarterFile ReportRun::renderQuarterFile(CaseKind kind, int year, int quarter,
+                                                    QuarterCounts counts) {
+    QuarterFile file{kind, counts, {}, {}, {}};
     const auto name = domain::report::QuarterFileName(kind, year, quarter, employer_.nyilv_szam);
-    path = ReportFilePath(choice_.destination, *name);
-    if (!choice_.overwrite && NameTaken(path)) {
-        refuse(kFileExists.toString());
-        return false;
+    file.path = ReportFilePath(choice_.destination, *name);
+    if (!choice_.overwrite && NameTaken(file.path)) {
+        file.stop = kFileExists.toString();
+        return file;
     }
-    const auto stop = [this](const QString& text) {
-        ui_.hideProgress();
-        refuse(text);
-        return false;
-    };
     domain::report::QuarterFileRenderer renderer(kind, year, employer_);
-    if (const auto& error = renderer.layoutError())
-        return stop(QString::fromStdString(error->Message()));
+    if (const auto& error = renderer.layoutError()) {
+        file.stop = QString::fromStdString(error->Message());
+        return file;
+    }
     const QString ev = QString::number(year);
     const QString negyed = QString::number(quarter);
     const store::CaseRepository cases(db_, kind);
-    ReportFileWriter writer(path, choice_.overwrite);
+    file.writer = std::make_unique<ReportFileWriter>(file.path, choice_.overwrite);
+    ReportFileWriter& writer = *file.writer;
     ReportRecord record;
     std::optional<domain::report::RenderError> error;
 
@@ -162,9 +206,15 @@ bool ReportRun::writeQuarterFile(CaseKind kind, int year, int quarter, QuarterCo
         });
     }
     if (error)
-        return stop(QString::fromStdString(error->Message()));
-    if (const auto failure = writer.finish(beforePlacing))
-        return stop(failure->message);
+        file.stop = QString::fromStdString(error->Message());
+    return file;
+}
+
+bool ReportRun::placeQuarterFile(QuarterFile& file, const std::function<void()>& beforePlacing) {
+    if (file.stop)
+        return stopKind(*file.stop);
+    if (const auto failure = file.writer->finish(beforePlacing))
+        return stopKind(failure->message);
     return true;
 }
 

@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QScopeGuard>
 
 #include <algorithm>
 #include <cerrno>
@@ -88,6 +89,8 @@ void RemoveLeftovers(const QDir& folder, const QString& base) {
 }
 
 const QString kCannotBackUp = QStringLiteral("A mentés nem hozható létre");
+// How long Qt's driver lets the program's own connection wait for another program's write.
+constexpr int kBusyTimeoutMs = 5000;
 
 StoreError CannotBackUp(const QString& path, const QString& why) {
     return StoreError(StoreError::Reason::Engine,
@@ -232,13 +235,20 @@ void CopyFile(sqlite3* source, const QString& target) {
         throw FileSystemError(kCannotBackUp, target, failure);
 }
 
+bool InWalMode(sqlite3* db) {
+    sqlite3_stmt* mode = nullptr;
+    const bool wal =
+        sqlite3_prepare_v2(db, "PRAGMA journal_mode", -1, &mode, nullptr) == SQLITE_OK &&
+        sqlite3_step(mode) == SQLITE_ROW &&
+        sqlite3_stricmp(reinterpret_cast<const char*>(sqlite3_column_text(mode, 0)), "wal") == 0;
+    sqlite3_finalize(mode);
+    return wal;
+}
+
 // A database in write-ahead-log mode keeps part of its content beside the file: it is copied page
 // by page by the engine.
-void CopyDatabase(const Database& db, const QString& target) {
-    sqlite3* source = SqliteHandle(db.connection());
-    if (db.scalar(QStringLiteral("PRAGMA journal_mode"))
-            .toString()
-            .compare(QLatin1String("wal"), Qt::CaseInsensitive) == 0)
+void CopyDatabase(sqlite3* source, const QString& target) {
+    if (InWalMode(source))
         CopyPages(source, target);
     else
         CopyFile(source, target);
@@ -285,18 +295,19 @@ bool HoldsProgramTables(const QString& path, bool thorough) {
     return whole;
 }
 
-UnprunedBackup MakeUnprunedBackup(const Database& db, const QString& reason, const QDateTime& now) {
-    if (db.inTransaction())
-        throw StoreError(StoreError::Reason::Refused,
-                         QStringLiteral("Folyamatban lévő módosítás közben nem készülhet mentés."));
-    const QString base = BaseName(db.path());
-    const QDir folder = BackupFolder(db.path());
+namespace {
+
+// The verified copy of the database at `dbPath`, read through `source`, under its final name.
+UnprunedBackup MakeCopy(sqlite3* source, const QString& dbPath, const QString& reason,
+                        const QDateTime& now) {
+    const QString base = BaseName(dbPath);
+    const QDir folder = BackupFolder(dbPath);
     RemoveLeftovers(folder, base);
     const QString part = FileNamePart(reason);
     QDateTime at = now;
     const QString temporary = ReserveTemporary(folder, base, part, at);
     try {
-        CopyDatabase(db, temporary);
+        CopyDatabase(source, temporary);
         if (!HoldsProgramTables(temporary, true))
             throw CannotBackUp(temporary, QStringLiteral("a másolat ellenőrzése nem sikerült"));
         const QString final = PlaceCopy(temporary, folder, base, part, at);
@@ -305,6 +316,20 @@ UnprunedBackup MakeUnprunedBackup(const Database& db, const QString& reason, con
         QFile::remove(temporary);
         throw;
     }
+}
+
+} // namespace
+
+UnprunedBackup MakeUnprunedBackup(const QString& dbPath, const QString& reason,
+                                  const QDateTime& now) {
+    sqlite3* own = nullptr;
+    const int code =
+        sqlite3_open_v2(QFile::encodeName(dbPath).constData(), &own, SQLITE_OPEN_READONLY, nullptr);
+    const auto closed = qScopeGuard([own] { sqlite3_close(own); });
+    if (code != SQLITE_OK)
+        throw EngineError(code, QString::fromUtf8(sqlite3_errstr(code)));
+    sqlite3_busy_timeout(own, kBusyTimeoutMs);
+    return MakeCopy(own, dbPath, reason, now);
 }
 
 void PruneBackups(const QString& dbPath, const QDateTime& upTo) {
@@ -319,7 +344,10 @@ void PruneBackups(const QString& dbPath, const QDateTime& upTo) {
 }
 
 QString MakeBackup(const Database& db, const QString& reason, const QDateTime& now) {
-    const UnprunedBackup backup = MakeUnprunedBackup(db, reason, now);
+    if (db.inTransaction())
+        throw StoreError(StoreError::Reason::Refused,
+                         QStringLiteral("Folyamatban lévő módosítás közben nem készülhet mentés."));
+    const UnprunedBackup backup = MakeCopy(SqliteHandle(db.connection()), db.path(), reason, now);
     PruneBackups(db.path(), backup.madeAt);
     return backup.path;
 }

@@ -20,12 +20,14 @@ inline constexpr int kBackupsKept = 20;
 QString MakeBackup(const Database& db, const QString& reason,
                    const QDateTime& now = QDateTime::currentDateTime());
 
-// MakeBackup's copy without the pruning, for a caller that prunes beside its own work.
+// MakeBackup's copy of the database at `dbPath` without the pruning, read through a connection
+// of its own: for a caller that goes on reading meanwhile on another thread, and prunes beside
+// its own work. The caller holds no write transaction on the file.
 struct UnprunedBackup {
     QString path;
     QDateTime madeAt; // the time in its name
 };
-UnprunedBackup MakeUnprunedBackup(const Database& db, const QString& reason,
+UnprunedBackup MakeUnprunedBackup(const QString& dbPath, const QString& reason,
                                   const QDateTime& now = QDateTime::currentDateTime());
 // Keeps the newest kBackupsKept copies of the database at `dbPath` made up to `upTo`, as
 // MakeBackup does. Never throws; safe on another thread.

@@ -4,6 +4,8 @@
 #include "store/Backup.h"
 #include "store/Corrections.h"
 #include "store/RunLock.h"
+#include "store/Transaction.h"
+#include "support/DamagedPage.h"
 
 #include <QFileInfo>
 
@@ -231,6 +233,36 @@ TEST_F(ReportRunTest, ADatabaseThatCannotTakeTheQuarterStopsTheRunBeforeItsFirst
         EXPECT_EQ(QDir(mentFile("")).entryList(QDir::Files), QStringList());
         EXPECT_EQ(Dump(db), before);
     }
+}
+
+// A damaged page among the quarter's records fails the backup's check, and that is what shows, as
+// the backup comes first; nothing is left of the first kind's file read meanwhile.
+TEST_F(ReportRunTest, ADamagedQuarterStopsAtItsBackupAndLeavesNoFile) {
+    AddThirdQuarter(db);
+    {
+        store::Transaction transaction(db);
+        db.exec("CREATE TEMP TABLE more AS SELECT * FROM tetelek WHERE ev = '2023' AND negyed = "
+                "'3'");
+        for (int i = 0; i < 400; ++i) {
+            db.exec("UPDATE more SET sorszam = sorszam + 1");
+            db.exec("INSERT INTO tetelek SELECT * FROM more");
+        }
+        transaction.commit();
+    }
+    db.close();
+    dornave::testing::DamageTablePage(path(), "tetelek");
+    db.open(path(), store::testing::kPassword);
+
+    const ReportRunResult result = Run(ReportType::Quarterly, 2023, 3);
+
+    EXPECT_EQ(result.end, ReportRunResult::End::Stopped);
+    ASSERT_EQ(ui.shown.size(), 1);
+    EXPECT_TRUE(ui.shown[0].startsWith("HIBA|A mentés nem hozható létre: ") &&
+                ui.shown[0].endsWith("a másolat ellenőrzése nem sikerült"))
+        << ui.shown[0].toStdString();
+    EXPECT_FALSE(ui.progressVisible);
+    EXPECT_EQ(QDir(dest).entryList(QDir::Files | QDir::Hidden | QDir::System), QStringList());
+    EXPECT_EQ(QDir(dir.filePath("mentes")).entryList(QDir::Files), QStringList());
 }
 
 // The file of a kind whose database step fails does not take its name, so nothing shows the

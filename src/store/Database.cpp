@@ -171,6 +171,9 @@ void Database::create(const QString& path, const QString& password) {
     file.close();
     try {
         connect(absolute, Access::ReadWrite);
+        // Before the first table: a quarter is read, journaled and copied in a quarter of the
+        // system calls of the engine's default 4 KiB pages.
+        exec(QStringLiteral("PRAGMA page_size = 16384"));
         Transaction transaction(*this);
         for (const TableDef& table : Tables())
             exec(CreateTableSql(table));

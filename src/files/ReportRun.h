@@ -111,6 +111,7 @@ private:
     bool placeQuarterFile(QuarterFile& file, const std::function<void()>& beforePlacing = {});
     bool writeQuarterFile(domain::CaseKind kind, int year, int quarter, QuarterCounts counts,
                           QString& path);
+    QuarterCounts countQuarter(domain::CaseKind kind, int year, int quarter) const;
     bool hasRoomFor(domain::CaseKind kind, int year, QuarterCounts counts);
     void renderFirstKind(int year, int quarter);
     std::optional<QuarterFile> takeFirstFile(domain::CaseKind kind);

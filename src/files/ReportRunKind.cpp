@@ -58,11 +58,8 @@ constexpr std::size_t kProgressChunk = 1000;
 bool ReportRun::runKind(CaseKind kind, int year, int quarter) {
     const QString ev = QString::number(year);
     const QString negyed = QString::number(quarter);
-    const store::CaseRepository cases(db_, kind);
     std::optional<QuarterFile> rendered = takeFirstFile(kind);
-    const QuarterCounts counts =
-        rendered ? rendered->counts
-                 : QuarterCounts{cases.count(ev, negyed), cases.withdrawnCount(ev, negyed)};
+    const QuarterCounts counts = rendered ? rendered->counts : countQuarter(kind, year, quarter);
     const auto logRow = store::PeriodLogRepository(db_, kind).qell(ev, quarter);
     const KindTexts& texts = TextsOf(kind);
     QString path;
@@ -99,6 +96,13 @@ bool ReportRun::runKind(CaseKind kind, int year, int quarter) {
     return true;
 }
 
+ReportRun::QuarterCounts ReportRun::countQuarter(CaseKind kind, int year, int quarter) const {
+    const QString ev = QString::number(year);
+    const QString negyed = QString::number(quarter);
+    const store::CaseRepository cases(db_, kind);
+    return {cases.count(ev, negyed), cases.withdrawnCount(ev, negyed)};
+}
+
 bool ReportRun::hasRoomFor(CaseKind kind, int year, QuarterCounts counts) {
     return freeSpace_(workingDir_) >=
            domain::report::QuarterFileSize(kind, year, counts.newRecords, counts.withdrawn);
@@ -109,10 +113,7 @@ bool ReportRun::hasRoomFor(CaseKind kind, int year, QuarterCounts counts) {
 void ReportRun::renderFirstKind(int year, int quarter) {
     const CaseKind kind = domain::kAllCaseKinds[0];
     try {
-        const QString ev = QString::number(year);
-        const QString negyed = QString::number(quarter);
-        const store::CaseRepository cases(db_, kind);
-        const QuarterCounts counts{cases.count(ev, negyed), cases.withdrawnCount(ev, negyed)};
+        const QuarterCounts counts = countQuarter(kind, year, quarter);
         if (counts.newRecords > 0 && hasRoomFor(kind, year, counts))
             firstFile_ = renderQuarterFile(kind, year, quarter, counts);
     } catch (...) {

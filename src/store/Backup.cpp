@@ -17,6 +17,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
+#include <string>
 #include <unistd.h>
 
 #include <sqlite3.h>
@@ -163,7 +164,7 @@ void CopyPages(sqlite3* source, const QString& target) {
     }
     sqlite3_close(copy);
     if (code != SQLITE_OK)
-        throw EngineError(code, QString::fromUtf8(sqlite3_errstr(code)));
+        throw EngineError(code);
 }
 
 // Holds a read transaction on a connection: no writer can change the file meanwhile.
@@ -211,7 +212,7 @@ void CopyFile(sqlite3* source, const QString& target) {
     if (code == SQLITE_OK)
         code = file && file->pMethods ? file->pMethods->xFileSize(file, &size) : SQLITE_ERROR;
     if (code != SQLITE_OK)
-        throw EngineError(code, QString::fromUtf8(sqlite3_errstr(code)));
+        throw EngineError(code);
     const int out =
         ::open(QFile::encodeName(target).constData(), O_WRONLY | O_TRUNC | O_NOFOLLOW | O_CLOEXEC);
     if (out < 0)
@@ -230,38 +231,30 @@ void CopyFile(sqlite3* source, const QString& target) {
         failure = errno;
     ::close(out);
     if (code != SQLITE_OK)
-        throw EngineError(code, QString::fromUtf8(sqlite3_errstr(code)));
+        throw EngineError(code);
     if (failure != 0)
         throw FileSystemError(kCannotBackUp, target, failure);
 }
 
-bool InWalMode(sqlite3* db) {
-    sqlite3_stmt* mode = nullptr;
-    const bool wal =
-        sqlite3_prepare_v2(db, "PRAGMA journal_mode", -1, &mode, nullptr) == SQLITE_OK &&
-        sqlite3_step(mode) == SQLITE_ROW &&
-        sqlite3_stricmp(reinterpret_cast<const char*>(sqlite3_column_text(mode, 0)), "wal") == 0;
-    sqlite3_finalize(mode);
-    return wal;
+// The first column of the first row of `sql` as text; empty when there is none.
+std::string FirstText(sqlite3* db, const char* sql) {
+    sqlite3_stmt* statement = nullptr;
+    std::string text;
+    if (sqlite3_prepare_v2(db, sql, -1, &statement, nullptr) == SQLITE_OK &&
+        sqlite3_step(statement) == SQLITE_ROW)
+        if (const auto* value = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0)))
+            text = value;
+    sqlite3_finalize(statement);
+    return text;
 }
 
 // A database in write-ahead-log mode keeps part of its content beside the file: it is copied page
 // by page by the engine.
 void CopyDatabase(sqlite3* source, const QString& target) {
-    if (InWalMode(source))
+    if (sqlite3_stricmp(FirstText(source, "PRAGMA journal_mode").c_str(), "wal") == 0)
         CopyPages(source, target);
     else
         CopyFile(source, target);
-}
-
-// Whether the engine finds every page of the file sound.
-bool QuickCheckPasses(sqlite3* db) {
-    sqlite3_stmt* check = nullptr;
-    bool ok = sqlite3_prepare_v2(db, "PRAGMA quick_check", -1, &check, nullptr) == SQLITE_OK &&
-              sqlite3_step(check) == SQLITE_ROW &&
-              qstrcmp(reinterpret_cast<const char*>(sqlite3_column_text(check, 0)), "ok") == 0;
-    sqlite3_finalize(check);
-    return ok;
 }
 
 } // namespace
@@ -289,7 +282,7 @@ bool HoldsProgramTables(const QString& path, bool thorough) {
         if (whole && thorough)
             whole = sqlite3_exec(db, "PRAGMA ignore_check_constraints = ON", nullptr, nullptr,
                                  nullptr) == SQLITE_OK &&
-                    QuickCheckPasses(db);
+                    FirstText(db, "PRAGMA quick_check") == "ok";
     }
     sqlite3_close(db);
     return whole;
@@ -327,7 +320,7 @@ UnprunedBackup MakeUnprunedBackup(const QString& dbPath, const QString& reason,
         sqlite3_open_v2(QFile::encodeName(dbPath).constData(), &own, SQLITE_OPEN_READONLY, nullptr);
     const auto closed = qScopeGuard([own] { sqlite3_close(own); });
     if (code != SQLITE_OK)
-        throw EngineError(code, QString::fromUtf8(sqlite3_errstr(code)));
+        throw EngineError(code);
     sqlite3_busy_timeout(own, kBusyTimeoutMs);
     return MakeCopy(own, dbPath, reason, now);
 }

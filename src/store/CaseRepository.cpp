@@ -301,18 +301,17 @@ QString CaseRepository::withdrawnSelect(const QString& columns) const {
         .arg(columns, corrections_, cases_);
 }
 
+QString CaseRepository::withdrawnRowsSelect() const {
+    return withdrawnSelect(WithdrawnColumns(kind_)) + QStringLiteral(" ORDER BY k.rowid, c.rowid");
+}
+
 QList<Row> CaseRepository::withdrawnRecords(const QString& k_ev, const QString& k_nev) const {
-    return select(withdrawnSelect(WithdrawnColumns(kind_)) +
-                      QStringLiteral(" ORDER BY k.rowid, c.rowid"),
-                  {k_ev, k_nev});
+    return select(withdrawnRowsSelect(), {k_ev, k_nev});
 }
 
 void CaseRepository::withdrawnRecords(const QString& k_ev, const QString& k_nev,
                                       const std::function<bool(const RowValues& row)>& each) const {
-    StreamRows(db_,
-               withdrawnSelect(WithdrawnColumns(kind_)) +
-                   QStringLiteral(" ORDER BY k.rowid, c.rowid"),
-               k_ev, k_nev, each);
+    StreamRows(db_, withdrawnRowsSelect(), k_ev, k_nev, each);
 }
 
 int CaseRepository::withdrawnCount(const QString& k_ev, const QString& k_nev) const {

@@ -131,6 +131,7 @@ private:
     QString quarterSelect() const;
     bool hasUniqueKey() const;
     QString withdrawnSelect(const QString& columns) const;
+    QString withdrawnRowsSelect() const;
     QList<Row> select(const QString& sql, const QVariantList& values = {}) const;
 
     Database& db_;

@@ -93,7 +93,8 @@ void Database::connect(const QString& path, Access access) {
 }
 
 void Database::open(const QString& path, const QString& password, Access access) {
-    PendingPassword check = openCheckingAside(path, password, access);
+    // Checked on this thread: there is nothing to do beside it.
+    PendingPassword check = connectChecking(path, password, access, std::launch::deferred);
     try {
         check.require();
     } catch (...) {
@@ -104,6 +105,11 @@ void Database::open(const QString& path, const QString& password, Access access)
 
 PendingPassword Database::openCheckingAside(const QString& path, const QString& password,
                                             Access access) {
+    return connectChecking(path, password, access, std::launch::async);
+}
+
+PendingPassword Database::connectChecking(const QString& path, const QString& password,
+                                          Access access, std::launch checking) {
     close();
     if (!QFileInfo::exists(path))
         throw StoreError(StoreError::Reason::Missing,
@@ -111,8 +117,7 @@ PendingPassword Database::openCheckingAside(const QString& path, const QString& 
                              .arg(QFileInfo(path).absoluteFilePath()));
     connect(path, access);
     try {
-        return PendingPassword(
-            std::async(std::launch::async, VerifyPassword, storedHash(), password));
+        return PendingPassword(std::async(checking, VerifyPassword, storedHash(), password));
     } catch (...) {
         close();
         throw;
@@ -223,7 +228,7 @@ void Database::replaceWith(const Database& source) {
     const int status = sqlite3_backup_step(copy, -1); // every page in one step: one transaction
     sqlite3_backup_finish(copy);
     if (status != SQLITE_DONE)
-        throw EngineError(status, QString::fromUtf8(sqlite3_errstr(status)));
+        throw EngineError(status);
 }
 
 QSqlQuery Database::prepare(const QString& sql) const {

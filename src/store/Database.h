@@ -88,6 +88,8 @@ private:
     friend class Transaction;
 
     void connect(const QString& path, Access access);
+    PendingPassword connectChecking(const QString& path, const QString& password, Access access,
+                                    std::launch checking);
     QString storedHash() const;
 
     QString name_;

@@ -121,6 +121,10 @@ StoreError EngineError(sqlite3* db) {
     return EngineError(sqlite3_extended_errcode(db), QString::fromUtf8(sqlite3_errmsg(db)));
 }
 
+StoreError EngineError(int code) {
+    return EngineError(code, QString::fromUtf8(sqlite3_errstr(code)));
+}
+
 StoreError FileSystemError(const QString& what, const QString& path, int errnum) {
     QString why;
     switch (errnum) {

@@ -17,6 +17,8 @@ StoreError EngineError(int code, const QString& engineText);
 // The failure Qt's driver reported, and the last failure on an engine handle.
 StoreError EngineError(const QSqlError& error);
 StoreError EngineError(sqlite3* db);
+// A result code met without a handle to ask, with the engine's text for it.
+StoreError EngineError(int code);
 
 // A failure of the file system (errno) on `path`, in the same words: what happened and what to
 // do. `what` says what could not be done, e.g. "A mentés nem hozható létre".

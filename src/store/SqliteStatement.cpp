@@ -110,9 +110,9 @@ bool SqliteStatement::isNull(int position) const {
 }
 
 std::string SqliteStatement::text(int position) const {
-    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement_, position));
-    return text ? std::string(text, std::size_t(sqlite3_column_bytes(statement_, position)))
-                : std::string();
+    std::string out;
+    readText(position, out);
+    return out;
 }
 
 void SqliteStatement::readText(int position, std::string& out) const {

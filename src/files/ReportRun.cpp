@@ -41,8 +41,9 @@ ReportRunResult ReportRun::run(const ReportChoice& choice) {
     choice_ = choice;
     // Every copy in `ment` is made, and the backups pruned, when the run returns, however it ends.
     const auto besideTheRunDone = qScopeGuard([this] {
-        firstFile_.reset();
-        firstFileFailure_ = nullptr;
+        if (laterKinds_.valid())
+            laterKinds_.wait();
+        ahead_ = {};
         copies_.wait();
         if (pruning_.valid())
             pruning_.wait();
@@ -73,6 +74,9 @@ ReportRunResult ReportRun::run(const ReportChoice& choice) {
         }
         bool completed = true;
         if (quarterly) {
+            // Nothing is written while the later kinds are read beside: a reader would hold off
+            // the writer.
+            laterKinds_.wait();
             // A kind that stops with its message does not stop the others.
             for (const domain::CaseKind kind : domain::kAllCaseKinds)
                 completed = runKind(kind, choice.year, choice.period) && completed;
@@ -90,15 +94,25 @@ ReportRunResult ReportRun::run(const ReportChoice& choice) {
 
 // Whatever would stop the quarter's database steps stops the run before its first file: a
 // database that cannot be written, or no room for its backup. The backup is made on a connection
-// of its own while the first kind's file is rendered into its temporary file; nothing of that
-// file shows but its progress before its turn.
+// of its own while the first kind's file is rendered into its temporary file, and the other
+// kinds' files are rendered there once it is made; nothing of them shows but the first kind's
+// progress before their turn.
 void ReportRun::prepareChanges(int year, int quarter) {
     db_.checkWritable();
-    auto backup = std::async(std::launch::async, [path = db_.path(), year, quarter] {
-        return store::MakeUnprunedBackup(path,
-                                         QStringLiteral("jelentes %1 %2").arg(year).arg(quarter));
+    std::promise<store::UnprunedBackup> backupMade;
+    std::future<store::UnprunedBackup> backup = backupMade.get_future();
+    laterKinds_ = std::async(std::launch::async, [this, backupMade = std::move(backupMade),
+                                                  path = db_.path(), year, quarter]() mutable {
+        try {
+            backupMade.set_value(store::MakeUnprunedBackup(
+                path, QStringLiteral("jelentes %1 %2").arg(year).arg(quarter)));
+        } catch (...) {
+            backupMade.set_exception(std::current_exception());
+            return;
+        }
+        renderLaterKindsAhead(year, quarter);
     });
-    renderFirstKind(year, quarter);
+    renderAhead(db_, domain::kAllCaseKinds[0], year, quarter, Progress::Shown);
     const store::UnprunedBackup made = backup.get();
     // The older backups are checked and pruned beside the run.
     pruning_ = std::async(std::launch::async, store::PruneBackups, db_.path(), made.madeAt);

@@ -10,7 +10,6 @@
 #include <QStringView>
 
 #include <array>
-#include <exception>
 #include <functional>
 #include <future>
 #include <memory>
@@ -70,7 +69,7 @@ struct ReportRunResult {
 // A quarterly file is rendered row by row from its selects and written in blocks, so that a
 // quarter of any size is never held whole; every file is written atomically and read back. One run
 // at a time on a database; a quarterly run checks that the database can be written and backs it up
-// before its first file takes its name (the first kind's file is rendered meanwhile), and a kind's
+// before its first file takes its name (the kinds' files are rendered meanwhile), and a kind's
 // file takes its name only once the kind's database step is committed.
 class ReportRun {
 public:
@@ -106,15 +105,19 @@ private:
         std::optional<QString> stop; // the message that stops the kind
         std::unique_ptr<ReportFileWriter> writer;
     };
-    QuarterFile renderQuarterFile(domain::CaseKind kind, int year, int quarter,
-                                  QuarterCounts counts);
+    enum class Progress { Shown, Hidden };
+    QuarterFile renderQuarterFile(store::Database& db, domain::CaseKind kind, int year, int quarter,
+                                  QuarterCounts counts, Progress progress = Progress::Shown);
     bool placeQuarterFile(QuarterFile& file, const std::function<void()>& beforePlacing = {});
     bool writeQuarterFile(domain::CaseKind kind, int year, int quarter, QuarterCounts counts,
                           QString& path);
-    QuarterCounts countQuarter(domain::CaseKind kind, int year, int quarter) const;
+    static QuarterCounts countQuarter(store::Database& db, domain::CaseKind kind, int year,
+                                      int quarter);
     bool hasRoomFor(domain::CaseKind kind, int year, QuarterCounts counts);
-    void renderFirstKind(int year, int quarter);
-    std::optional<QuarterFile> takeFirstFile(domain::CaseKind kind);
+    void renderAhead(store::Database& db, domain::CaseKind kind, int year, int quarter,
+                     Progress progress);
+    void renderLaterKindsAhead(int year, int quarter);
+    std::optional<QuarterFile> takeAhead(domain::CaseKind kind);
     bool stopKind(const QString& text);
     void markReported(domain::CaseKind kind, int year, int quarter);
     bool closeEmptyQuarter(domain::CaseKind kind, int year, int quarter);
@@ -128,9 +131,10 @@ private:
     domain::report::EmployerPrefix employer_;
     MentCopies copies_;
     std::future<void> pruning_;
-    // The first kind's file, rendered while the backup is made, or what stopped its rendering.
-    std::optional<QuarterFile> firstFile_;
-    std::exception_ptr firstFileFailure_;
+    // The files rendered before their kind's turn: the first kind's while the backup is made, the
+    // others on a connection of the backup's thread once it is made.
+    std::array<std::optional<QuarterFile>, domain::kAllCaseKinds.size()> ahead_;
+    std::future<void> laterKinds_;
 };
 
 } // namespace dornave::files

@@ -8,9 +8,14 @@
 #include "files/ReportRows.h"
 #include "files/ReportRun.h"
 #include "store/CaseRepository.h"
+#include "store/Database.h"
 #include "store/PeriodLogRepository.h"
+#include "store/StoreError.h"
 #include "store/Transaction.h"
 
+#include <algorithm>
+#include <atomic>
+#include <span>
 #include <utility>
 
 namespace dornave::files {
@@ -53,13 +58,25 @@ const KindTexts& TextsOf(CaseKind kind) {
 // The progress bar moves once per this many new records, not once per record.
 constexpr std::size_t kProgressChunk = 1000;
 
+std::size_t KindIndex(CaseKind kind) {
+    return std::size_t(std::find(domain::kAllCaseKinds.begin(), domain::kAllCaseKinds.end(), kind) -
+                       domain::kAllCaseKinds.begin());
+}
+
+// Each reading beside the run has a connection name of its own.
+QString AsideConnectionName() {
+    static std::atomic<int> made{0};
+    return QStringLiteral("elore_%1").arg(++made);
+}
+
 } // namespace
 
 bool ReportRun::runKind(CaseKind kind, int year, int quarter) {
     const QString ev = QString::number(year);
     const QString negyed = QString::number(quarter);
-    std::optional<QuarterFile> rendered = takeFirstFile(kind);
-    const QuarterCounts counts = rendered ? rendered->counts : countQuarter(kind, year, quarter);
+    std::optional<QuarterFile> rendered = takeAhead(kind);
+    const QuarterCounts counts =
+        rendered ? rendered->counts : countQuarter(db_, kind, year, quarter);
     const auto logRow = store::PeriodLogRepository(db_, kind).qell(ev, quarter);
     const KindTexts& texts = TextsOf(kind);
     QString path;
@@ -70,7 +87,7 @@ bool ReportRun::runKind(CaseKind kind, int year, int quarter) {
             return false;
         }
         QuarterFile file =
-            rendered ? std::move(*rendered) : renderQuarterFile(kind, year, quarter, counts);
+            rendered ? std::move(*rendered) : renderQuarterFile(db_, kind, year, quarter, counts);
         // The file takes its name only once the quarter is marked: a failure of either leaves
         // the other undone, and the run can simply be repeated.
         if (!placeQuarterFile(file, [&] { markReported(kind, year, quarter); }))
@@ -96,10 +113,11 @@ bool ReportRun::runKind(CaseKind kind, int year, int quarter) {
     return true;
 }
 
-ReportRun::QuarterCounts ReportRun::countQuarter(CaseKind kind, int year, int quarter) const {
+ReportRun::QuarterCounts ReportRun::countQuarter(store::Database& db, CaseKind kind, int year,
+                                                 int quarter) {
     const QString ev = QString::number(year);
     const QString negyed = QString::number(quarter);
-    const store::CaseRepository cases(db_, kind);
+    const store::CaseRepository cases(db, kind);
     return {cases.count(ev, negyed), cases.withdrawnCount(ev, negyed)};
 }
 
@@ -108,26 +126,34 @@ bool ReportRun::hasRoomFor(CaseKind kind, int year, QuarterCounts counts) {
            domain::report::QuarterFileSize(kind, year, counts.newRecords, counts.withdrawn);
 }
 
-// The first kind's new records, rendered while the backup is made; a store failure meanwhile
-// surfaces at the kind's turn, as it would have without the wait.
-void ReportRun::renderFirstKind(int year, int quarter) {
-    const CaseKind kind = domain::kAllCaseKinds[0];
+// A kind's new records rendered before its turn. What fails here is left to its turn, which
+// renders the file again and shows the failure in its place.
+void ReportRun::renderAhead(store::Database& db, CaseKind kind, int year, int quarter,
+                            Progress progress) {
+    std::optional<QuarterFile>& slot = ahead_[KindIndex(kind)];
     try {
-        const QuarterCounts counts = countQuarter(kind, year, quarter);
+        const QuarterCounts counts = countQuarter(db, kind, year, quarter);
         if (counts.newRecords > 0 && hasRoomFor(kind, year, counts))
-            firstFile_ = renderQuarterFile(kind, year, quarter, counts);
+            slot = renderQuarterFile(db, kind, year, quarter, counts, progress);
     } catch (...) {
-        firstFile_.reset();
-        firstFileFailure_ = std::current_exception();
+        slot.reset();
     }
 }
 
-std::optional<ReportRun::QuarterFile> ReportRun::takeFirstFile(CaseKind kind) {
-    if (kind != domain::kAllCaseKinds[0])
-        return std::nullopt;
-    if (firstFileFailure_)
-        std::rethrow_exception(std::exchange(firstFileFailure_, nullptr));
-    return std::exchange(firstFile_, std::nullopt);
+// On the backup's thread, with a connection of its own.
+void ReportRun::renderLaterKindsAhead(int year, int quarter) {
+    try {
+        store::Database own(AsideConnectionName());
+        own.openBeside(db_);
+        for (const CaseKind kind : std::span(domain::kAllCaseKinds).subspan(1))
+            renderAhead(own, kind, year, quarter, Progress::Hidden);
+    } catch (const store::StoreError&) {
+        // Rendered at their turns.
+    }
+}
+
+std::optional<ReportRun::QuarterFile> ReportRun::takeAhead(CaseKind kind) {
+    return std::exchange(ahead_[KindIndex(kind)], std::nullopt);
 }
 
 bool ReportRun::stopKind(const QString& text) {
@@ -138,15 +164,16 @@ bool ReportRun::stopKind(const QString& text) {
 
 bool ReportRun::writeQuarterFile(CaseKind kind, int year, int quarter, QuarterCounts counts,
                                  QString& path) {
-    QuarterFile file = renderQuarterFile(kind, year, quarter, counts);
+    QuarterFile file = renderQuarterFile(db_, kind, year, quarter, counts);
     path = file.path;
     return placeQuarterFile(file);
 }
 
 // The new records first, then the deletion records; the first fault in that order stops the file:
 // a value that cannot be rendered, a repeated serial, then what the writer finds.
-ReportRun::QuarterFile ReportRun::renderQuarterFile(CaseKind kind, int year, int quarter,
-                                                    QuarterCounts counts) {
+ReportRun::QuarterFile ReportRun::renderQuarterFile(store::Database& db, CaseKind kind, int year,
+                                                    int quarter, QuarterCounts counts,
+                                                    Progress progress) {
     QuarterFile file{kind, counts, {}, {}, {}};
     const auto name = domain::report::QuarterFileName(kind, year, quarter, employer_.nyilv_szam);
     file.path = ReportFilePath(choice_.destination, *name);
@@ -161,7 +188,7 @@ ReportRun::QuarterFile ReportRun::renderQuarterFile(CaseKind kind, int year, int
     }
     const QString ev = QString::number(year);
     const QString negyed = QString::number(quarter);
-    const store::CaseRepository cases(db_, kind);
+    const store::CaseRepository cases(db, kind);
     file.writer = std::make_unique<ReportFileWriter>(file.path, choice_.overwrite);
     ReportFileWriter& writer = *file.writer;
     ReportRecord record;
@@ -171,7 +198,9 @@ ReportRun::QuarterFile ReportRun::renderQuarterFile(CaseKind kind, int year, int
         renderer.watchSerials(cases.repeatedSerials(ev, negyed));
         ReportValueReader reader;
         bool bound = false;
-        ui_.showProgress(0, counts.newRecords);
+        const bool shown = progress == Progress::Shown;
+        if (shown)
+            ui_.showProgress(0, counts.newRecords);
         // The rows are read here, rendered and written on the other core.
         BlockPipeline<ReportValueReader::Values> rows(
             kProgressChunk,
@@ -181,7 +210,10 @@ ReportRun::QuarterFile ReportRun::renderQuarterFile(CaseKind kind, int year, int
                     writer.append(record);
                 return !error;
             },
-            [&](std::size_t done) { ui_.showProgress(qint64(done), counts.newRecords); });
+            [&](std::size_t done) {
+                if (shown)
+                    ui_.showProgress(qint64(done), counts.newRecords);
+            });
         cases.qFloppy(ev, negyed, [&](const store::RowValues& row) {
             if (!std::exchange(bound, true))
                 renderer.bindNewRecords(reader.columns(row));

@@ -103,6 +103,13 @@ void Database::open(const QString& path, const QString& password, Access access)
     }
 }
 
+void Database::openBeside(const Database& opened) {
+    if (!opened.isOpen())
+        throw StoreError(StoreError::Reason::Engine,
+                         QStringLiteral("Az adatbázis nincs megnyitva."));
+    connect(opened.path(), Access::ReadOnly);
+}
+
 PendingPassword Database::openCheckingAside(const QString& path, const QString& password,
                                             Access access) {
     return connectChecking(path, password, access, std::launch::async);

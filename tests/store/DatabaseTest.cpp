@@ -10,6 +10,7 @@
 #include <QStandardPaths>
 
 #include <functional>
+#include <future>
 #include <sys/stat.h>
 
 using namespace dornave::store;
@@ -41,6 +42,27 @@ TEST_F(DatabaseFile, OpensWithTheMatchingPasswordSettingOnly) {
     EXPECT_EQ(other.path(), QFileInfo(path()).absoluteFilePath());
     EXPECT_EQ(other.scalar(QStringLiteral("PRAGMA foreign_keys")).toInt(), 1);
     EXPECT_EQ(other.scalar(QStringLiteral("PRAGMA trusted_schema")).toInt(), 0);
+}
+
+// The reading beside a report run: its own thread, no second password check, nothing written.
+TEST_F(DatabaseFile, ASecondConnectionBesideAnOpenOneReadsOnItsThreadAndWritesNothing) {
+    const auto [rows, writeFailure] =
+        std::async(std::launch::async, [&] {
+            Database beside(QStringLiteral("beside"));
+            beside.openBeside(db);
+            return std::pair(
+                beside.scalar(QStringLiteral("SELECT count(*) FROM jelszo")).toInt(),
+                FailureOf([&] { beside.exec(QStringLiteral("DELETE FROM jelszo")); }).message());
+        }).get();
+    EXPECT_EQ(rows, 1);
+    EXPECT_TRUE(writeFailure.contains(u"csak olvasható")) << writeFailure.toStdString();
+    EXPECT_FALSE(QSqlDatabase::contains(QStringLiteral("beside")));
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT count(*) FROM jelszo")).toInt(), 1);
+
+    db.close();
+    Database beside(QStringLiteral("beside"));
+    EXPECT_EQ(FailureOf([&] { beside.openBeside(db); }).reason(), Reason::Engine);
+    EXPECT_FALSE(beside.isOpen());
 }
 
 TEST_F(DatabaseFile, CreationRefusesAnExistingFileAndLeavesItAlone) {

@@ -2,6 +2,7 @@
 
 #include "store/RenameNoReplace.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 #include <cstdio>
@@ -21,8 +22,9 @@ bool NameTaken(const QString& path) {
 
 namespace {
 
-// The temporary files of this process's PrivateFiles, by absolute path: a run's first quarterly
-// file is written while other files are made beside it, on more than one thread.
+// The temporary files of this process's PrivateFiles, by absolute path: a run's quarterly files
+// are written while other files are made beside them, on more than one thread. A temporary file
+// is made and listed here under the lock that the removal of leftovers holds.
 std::mutex liveMutex;
 std::set<QString> live;
 
@@ -32,9 +34,13 @@ QString Absolute(const QString& path) {
 
 } // namespace
 
-bool BeingWritten(const QString& path) {
+void RemoveLeftovers(const QString& folder,
+                     const std::function<bool(const QString& name)>& isLeftover) {
+    const QDir dir(folder);
     const std::lock_guard lock(liveMutex);
-    return live.count(Absolute(path)) > 0;
+    for (const QString& name : dir.entryList(QDir::Files | QDir::System | QDir::Hidden))
+        if (isLeftover(name) && live.count(Absolute(dir.filePath(name))) == 0)
+            QFile::remove(dir.filePath(name));
 }
 
 PrivateFile::PrivateFile(QString path) : path_(std::move(path)) {
@@ -47,12 +53,13 @@ PrivateFile::~PrivateFile() {
 bool PrivateFile::open() {
     discard();
     QByteArray name = QFile::encodeName(path_) + ".XXXXXX";
-    const int fd = ::mkostemp(name.data(), O_CLOEXEC);
-    if (fd < 0)
-        return false;
-    temporary_ = QFile::decodeName(name);
+    int fd = -1;
     {
         const std::lock_guard lock(liveMutex);
+        fd = ::mkostemp(name.data(), O_CLOEXEC);
+        if (fd < 0)
+            return false;
+        temporary_ = QFile::decodeName(name);
         live.insert(Absolute(temporary_));
     }
     // mkostemp's 0600 is still narrowed by the umask; the owner must keep both.

@@ -4,14 +4,17 @@
 #include <QFile>
 #include <QString>
 
+#include <functional>
+
 namespace dornave::files {
 
 // Whether a name is taken: by a file, a folder or a symbolic link, a dangling one too.
 bool NameTaken(const QString& path);
 
-// Whether `path` is the temporary file of a PrivateFile of this process still being written: not a
-// leftover of a killed run, whatever its name.
-bool BeingWritten(const QString& path);
+// Removes the files of `folder` whose names `isLeftover` takes for the temporary files of a killed
+// run, but none of a PrivateFile of this process still being written, whatever its name and thread.
+void RemoveLeftovers(const QString& folder,
+                     const std::function<bool(const QString& name)>& isLeftover);
 
 // A file that holds personal data, written whole or not at all: its bytes go to a temporary file
 // beside the final name ("<name>.XXXXXX", readable and writable by its owner only whatever the

@@ -75,10 +75,7 @@ void RemoveSaveLeftovers(const QString& folder) {
     // Not shared between threads: a copy in `ment` runs beside the next file's writing.
     const QRegularExpression leftover(
         QStringLiteral("^(ES\\d{5}|(ZW|TW|CW|GW)\\d{4})_\\d{10}\\.(TXT|txt)\\.[A-Za-z0-9]{6}$"));
-    const QDir dir(folder);
-    for (const QString& name : dir.entryList(QDir::Files | QDir::System | QDir::Hidden))
-        if (leftover.match(name).hasMatch() && !BeingWritten(dir.filePath(name)))
-            QFile::remove(dir.filePath(name));
+    RemoveLeftovers(folder, [&](const QString& name) { return leftover.match(name).hasMatch(); });
 }
 
 } // namespace

@@ -41,6 +41,7 @@ ReportRunResult ReportRun::run(const ReportChoice& choice) {
     choice_ = choice;
     // Every copy in `ment` is made, and the backups pruned, when the run returns, however it ends.
     const auto besideTheRunDone = qScopeGuard([this] {
+        marking_.reset();
         if (laterKinds_.valid())
             laterKinds_.wait();
         ahead_ = {};
@@ -94,9 +95,9 @@ ReportRunResult ReportRun::run(const ReportChoice& choice) {
 
 // Whatever would stop the quarter's database steps stops the run before its first file: a
 // database that cannot be written, or no room for its backup. The backup is made on a connection
-// of its own while the first kind's file is rendered into its temporary file, and the other
-// kinds' files are rendered there once it is made; nothing of them shows but the first kind's
-// progress before their turn.
+// of its own while the first kind's file is rendered into its temporary file and its flags are
+// written beside, and the other kinds' files are rendered there once it is made; nothing of them
+// shows but the first kind's progress before their turn.
 void ReportRun::prepareChanges(int year, int quarter) {
     db_.checkWritable();
     std::promise<store::UnprunedBackup> backupMade;
@@ -112,6 +113,7 @@ void ReportRun::prepareChanges(int year, int quarter) {
         }
         renderLaterKindsAhead(year, quarter);
     });
+    marking_.emplace(db_, domain::kAllCaseKinds[0], year, quarter);
     renderAhead(db_, domain::kAllCaseKinds[0], year, quarter, Progress::Shown);
     const store::UnprunedBackup made = backup.get();
     // The older backups are checked and pruned beside the run.

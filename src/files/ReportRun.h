@@ -4,6 +4,7 @@
 #include "domain/common/CaseKind.h"
 #include "domain/report/Renderer.h"
 #include "domain/report/ReportRow.h"
+#include "files/MarkingBeside.h"
 #include "files/ReportFileWriter.h"
 
 #include <QString>
@@ -121,7 +122,11 @@ private:
     bool stopKind(const QString& text);
     void markReported(domain::CaseKind kind, int year, int quarter);
     bool closeEmptyQuarter(domain::CaseKind kind, int year, int quarter);
-    void refuse(const QString& text) { ui_.inform(ReportRunUi::Caption::Hiba, text); }
+    // No message waits on the database: the marking beside is given up first.
+    void refuse(const QString& text) {
+        marking_.reset();
+        ui_.inform(ReportRunUi::Caption::Hiba, text);
+    }
 
     store::Database& db_;
     QString workingDir_;
@@ -135,6 +140,8 @@ private:
     // others on a connection of the backup's thread once it is made.
     std::array<std::optional<QuarterFile>, domain::kAllCaseKinds.size()> ahead_;
     std::future<void> laterKinds_;
+    // The first kind's flags, written beside its rendering.
+    std::optional<MarkingBeside> marking_;
 };
 
 } // namespace dornave::files

@@ -11,7 +11,8 @@
 #include "store/Database.h"
 #include "store/PeriodLogRepository.h"
 #include "store/StoreError.h"
-#include "store/Transaction.h"
+
+#include <QScopeGuard>
 
 #include <algorithm>
 #include <atomic>
@@ -75,6 +76,11 @@ bool ReportRun::runKind(CaseKind kind, int year, int quarter) {
     const QString ev = QString::number(year);
     const QString negyed = QString::number(quarter);
     std::optional<QuarterFile> rendered = takeAhead(kind);
+    // The flags written beside serve only a file rendered ahead; nothing is written or shown here
+    // before they are given up.
+    const auto besideDone = qScopeGuard([this] { marking_.reset(); });
+    if (!rendered)
+        marking_.reset();
     const QuarterCounts counts =
         rendered ? rendered->counts : countQuarter(db_, kind, year, quarter);
     const auto logRow = store::PeriodLogRepository(db_, kind).qell(ev, quarter);
@@ -251,16 +257,12 @@ bool ReportRun::placeQuarterFile(QuarterFile& file, const std::function<void()>&
     return true;
 }
 
-// One transaction: the deletion records now in the file, the quarter's records, the period log.
+// The flags written beside are committed; without them the kind is marked here.
 void ReportRun::markReported(CaseKind kind, int year, int quarter) {
-    const QString ev = QString::number(year);
-    const QString negyed = QString::number(quarter);
-    store::Transaction transaction(db_);
-    store::CaseRepository cases(db_, kind);
-    cases.flagReportedCorrections(ev, negyed);
-    cases.floppy2_ok(ev, negyed);
-    store::PeriodLogRepository(db_, kind).ClosePeriod(ev, quarter);
-    transaction.commit();
+    if (marking_ && marking_->kind() == kind && marking_->commit())
+        return;
+    marking_.reset();
+    MarkReported(db_, kind, year, quarter);
 }
 
 bool ReportRun::closeEmptyQuarter(CaseKind kind, int year, int quarter) {

@@ -103,11 +103,11 @@ void Database::open(const QString& path, const QString& password, Access access)
     }
 }
 
-void Database::openBeside(const Database& opened) {
+void Database::openBeside(const Database& opened, Access access) {
     if (!opened.isOpen())
         throw StoreError(StoreError::Reason::Engine,
                          QStringLiteral("Az adatbázis nincs megnyitva."));
-    connect(opened.path(), Access::ReadOnly);
+    connect(opened.path(), access);
 }
 
 PendingPassword Database::openCheckingAside(const QString& path, const QString& password,

@@ -53,9 +53,9 @@ public:
     // is refused here.
     PendingPassword openCheckingAside(const QString& path, const QString& password,
                                       Access access = Access::ReadWrite);
-    // A read-only connection of the calling thread to the file `opened` holds, whose password
-    // has passed there: for reading beside it on another thread.
-    void openBeside(const Database& opened);
+    // A connection of the calling thread to the file `opened` holds, whose password has passed
+    // there: for work beside it on another thread.
+    void openBeside(const Database& opened, Access access = Access::ReadOnly);
     // Creates a new file (owner read/write only) with every table, unique key and stored query of
     // the data store, the reference tables filled and the hash of `password`; refuses an existing
     // file.

@@ -1,4 +1,5 @@
 #include "files/ReportFileWriter.h"
+#include "files/PrivateFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -6,6 +7,9 @@
 #include <QStringEncoder>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <atomic>
+#include <future>
 
 #include "support/FileMode.h"
 
@@ -195,4 +199,23 @@ TEST_F(ReportFileWriterTest, LeftoversOfAKilledSaveGoWhenTheNextFileIsWritten) {
     kept << "ZW2301_0000001234.txt";
     kept.sort();
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files, QDir::Name), kept);
+}
+
+// Files of one run are written on several threads; none takes another's temporary file for a
+// leftover, however close their making.
+TEST_F(ReportFileWriterTest, NoFileBeingWrittenIsTakenForALeftover) {
+    constexpr int kFiles = 300;
+    std::atomic<bool> writing{true};
+    auto sweeper = std::async(std::launch::async, [&] {
+        while (writing)
+            RemoveLeftovers(dir.path(), [](const QString&) { return true; });
+    });
+    int placed = 0;
+    for (int i = 0; i < kFiles; ++i) {
+        PrivateFile file(dir.filePath(QStringLiteral("f%1").arg(i)));
+        placed += file.open() && file.commit(PrivateFile::Replace::Existing);
+    }
+    writing = false;
+    sweeper.get();
+    EXPECT_EQ(placed, kFiles);
 }

@@ -12,6 +12,8 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 
+#include <functional>
+
 namespace dornave::files::test {
 
 using namespace domain::report::test;
@@ -24,9 +26,12 @@ public:
     QList<bool> answers;
     bool progressVisible = false;
     qint64 progressTotal = 0;
+    std::function<void()> whileShown; // runs while each message is shown
 
     void inform(Caption caption, const QString& text) override {
         shown << ToQString(domain::CaptionText(caption)) + u'|' + text;
+        if (whileShown)
+            whileShown();
     }
     bool ask(Caption caption, const QString& text) override {
         inform(caption, text);
@@ -156,6 +161,23 @@ inline QList<std::pair<QString, QByteArray>> ExpectedThirdQuarterFiles() {
             {"ZW2303" + kNyilv + ".txt", ExpectedZw()},
             {"CW2303" + kNyilv + ".txt", ExpectedCw()},
             {"GW2303" + kNyilv + ".txt", ExpectedGw()}};
+}
+
+// A kind whose file stops: what is arranged in the database or the destination folder, and the
+// message that stops it.
+struct StopCase {
+    const char* name;
+    std::function<void(store::Database&, const QDir& folder)> arrange;
+    QString message;
+};
+
+// Arranges a file under `name` in the destination folder.
+inline auto NameTakenIn(const QString& name) {
+    return [name](store::Database&, const QDir& folder) {
+        QFile f(folder.filePath(name));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("old");
+    };
 }
 
 // A fresh database with a destination folder and a working directory beside it.

@@ -162,7 +162,6 @@ TEST_F(CheckCommandTest, ADamagedPageEndsTheListWithAMessageAndStatusTwo) {
         EXPECT_EQ(all.err, "Adatbázis hiba: az adatbázis fájlja sérült. Töltsön vissza egy "
                            "mentést!\n")
             << command;
-        EXPECT_GT(all.out.count('\n'), 0) << "the records before the damaged page";
     }
 }
 
@@ -182,6 +181,8 @@ TEST_F(CheckCommandTest, AWrongPasswordShowsNoRecordAndNothingElse) {
     EXPECT_EQ(damaged.exitCode, 1);
     EXPECT_EQ(damaged.err, wrongPassword);
     EXPECT_TRUE(damaged.out.isEmpty());
+    // With the right one, the records before the damaged page are shown.
+    EXPECT_GT(run({"check", "incapacity", "--all"}).out.count('\n'), 0);
 }
 
 TEST_F(CheckCommandTest, WrongUsage) {

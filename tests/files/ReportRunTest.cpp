@@ -315,8 +315,19 @@ TEST_F(ReportRunTest, ASecondRunOnTheSameDatabaseIsRefusedBeforeItDoesAnything) 
 }
 
 TEST_F(ReportRunTest, AKindThatStopsLeavesItsQuarterAndTheOthersGoOn) {
-    const StopCase cases[] = {
-        {"its file exists", NameTakenIn(kCw), "HIBA|A FÁJL MÁR LÉTEZIK!"},
+    struct Case {
+        const char* name;
+        std::function<void(store::Database&, const QDir& folder)> arrange;
+        QString message;
+    };
+    const Case cases[] = {
+        {"its file exists",
+         [](store::Database&, const QDir& folder) {
+             QFile f(folder.filePath(kCw));
+             ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+             f.write("old");
+         },
+         "HIBA|A FÁJL MÁR LÉTEZIK!"},
         {"a serial wider than its field",
          [](store::Database& database, const QDir&) {
              database.exec("UPDATE tgyes_tetelek SET sorszam = 10000 WHERE negyed = '3'");
@@ -359,7 +370,7 @@ TEST_F(ReportRunTest, AKindThatStopsLeavesItsQuarterAndTheOthersGoOn) {
          "HIBA|HIBÁS ADAT A JELENTÉSBEN! CSED törlő 2023/2/40 tétel, napalap mező (9 karakter): "
          "rövidebb a mezőnél (\"1\")."},
     };
-    for (const StopCase& c : cases) {
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Reset();
         AddThirdQuarter(db);

@@ -8,7 +8,6 @@
 
 #include <QFileInfo>
 
-#include <atomic>
 #include <optional>
 
 namespace dornave::files {
@@ -18,14 +17,9 @@ namespace {
 // The changes wait in memory: no larger database is marked beside.
 constexpr qint64 kLargestMarkedBeside = qint64(48) << 20;
 
-QString ConnectionName() {
-    static std::atomic<int> made{0};
-    return QStringLiteral("jelol_%1").arg(++made);
-}
-
-bool Mark(const QString& name, const store::Database& db, domain::CaseKind kind, int year,
-          int quarter, std::future<bool> verdict) {
-    store::Database own(name);
+bool Mark(const store::Database& db, domain::CaseKind kind, int year, int quarter,
+          std::future<bool> verdict) {
+    store::Database own(store::Database::nameBeside());
     std::optional<store::Transaction> transaction;
     try {
         own.openBeside(db, store::Database::Access::ReadWrite);
@@ -59,8 +53,8 @@ MarkingBeside::MarkingBeside(const store::Database& db, domain::CaseKind kind, i
                              int quarter)
     : kind_(kind) {
     if (QFileInfo(db.path()).size() <= kLargestMarkedBeside)
-        marked_ = std::async(std::launch::async, Mark, ConnectionName(), std::cref(db), kind, year,
-                             quarter, verdict_.get_future());
+        marked_ = std::async(std::launch::async, Mark, std::cref(db), kind, year, quarter,
+                             verdict_.get_future());
 }
 
 MarkingBeside::~MarkingBeside() {

@@ -15,7 +15,6 @@
 #include <QScopeGuard>
 
 #include <algorithm>
-#include <atomic>
 #include <span>
 #include <utility>
 
@@ -62,12 +61,6 @@ constexpr std::size_t kProgressChunk = 1000;
 std::size_t KindIndex(CaseKind kind) {
     return std::size_t(std::find(domain::kAllCaseKinds.begin(), domain::kAllCaseKinds.end(), kind) -
                        domain::kAllCaseKinds.begin());
-}
-
-// Each reading beside the run has a connection name of its own.
-QString AsideConnectionName() {
-    static std::atomic<int> made{0};
-    return QStringLiteral("elore_%1").arg(++made);
 }
 
 } // namespace
@@ -149,7 +142,7 @@ void ReportRun::renderAhead(store::Database& db, CaseKind kind, int year, int qu
 // On the backup's thread, with a connection of its own.
 void ReportRun::renderLaterKindsAhead(int year, int quarter) {
     try {
-        store::Database own(AsideConnectionName());
+        store::Database own(store::Database::nameBeside());
         own.openBeside(db_);
         for (const CaseKind kind : std::span(domain::kAllCaseKinds).subspan(1))
             renderAhead(own, kind, year, quarter, Progress::Hidden);

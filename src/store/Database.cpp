@@ -17,6 +17,8 @@
 #include <QSqlError>
 #include <QUrl>
 
+#include <atomic>
+
 #include <sqlite3.h>
 
 #include <cerrno>
@@ -101,6 +103,11 @@ void Database::open(const QString& path, const QString& password, Access access)
         close();
         throw;
     }
+}
+
+QString Database::nameBeside() {
+    static std::atomic<int> given{0};
+    return QStringLiteral("kStat_beside_%1").arg(++given);
 }
 
 void Database::openBeside(const Database& opened, Access access) {

@@ -56,6 +56,8 @@ public:
     // A connection of the calling thread to the file `opened` holds, whose password has passed
     // there: for work beside it on another thread.
     void openBeside(const Database& opened, Access access = Access::ReadOnly);
+    // A connection name not yet given in this process, for a connection opened beside.
+    static QString nameBeside();
     // Creates a new file (owner read/write only) with every table, unique key and stored query of
     // the data store, the reference tables filled and the hash of `password`; refuses an existing
     // file.

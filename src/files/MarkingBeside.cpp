@@ -50,8 +50,7 @@ void MarkReported(store::Database& db, domain::CaseKind kind, int year, int quar
 }
 
 MarkingBeside::MarkingBeside(const store::Database& db, domain::CaseKind kind, int year,
-                             int quarter)
-    : kind_(kind) {
+                             int quarter) {
     if (QFileInfo(db.path()).size() <= kLargestMarkedBeside)
         marked_ = std::async(std::launch::async, Mark, std::cref(db), kind, year, quarter,
                              verdict_.get_future());

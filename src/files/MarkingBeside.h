@@ -25,7 +25,6 @@ public:
     MarkingBeside(const MarkingBeside&) = delete;
     MarkingBeside& operator=(const MarkingBeside&) = delete;
 
-    domain::CaseKind kind() const { return kind_; }
     // Commits the flags; false when they could not be written beside, and are to be marked as
     // usual. A failure of the commit itself is thrown (StoreError), nothing being marked.
     bool commit();
@@ -33,7 +32,6 @@ public:
 private:
     bool finish(bool keep);
 
-    domain::CaseKind kind_;
     std::promise<bool> verdict_;
     std::future<bool> marked_;
 };

@@ -250,9 +250,10 @@ bool ReportRun::placeQuarterFile(QuarterFile& file, const std::function<void()>&
     return true;
 }
 
-// The flags written beside are committed; without them the kind is marked here.
+// The flags written beside (the first kind's, alive only through its turn) are committed;
+// without them the kind is marked here.
 void ReportRun::markReported(CaseKind kind, int year, int quarter) {
-    if (marking_ && marking_->kind() == kind && marking_->commit())
+    if (marking_ && marking_->commit())
         return;
     marking_.reset();
     MarkReported(db_, kind, year, quarter);
